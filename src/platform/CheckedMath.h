@@ -1,0 +1,42 @@
+#pragma once
+// Floating-point operations that raise the fault a calculation must stop on,
+// at the point where it happens, so values written before the fault stay.
+#include <cmath>
+
+#include "platform/Errors.h"
+
+namespace rz {
+
+inline double Div(double a, double b) {
+    if (b == 0.0) {
+        if (a == 0.0 || std::isnan(a)) throw EInvalidOp();
+        throw EZeroDivide();
+    }
+    const double r = a / b;
+    if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
+    return r;
+}
+
+inline double Sqrt(double x) {
+    if (std::isnan(x) || x < 0.0) throw EInvalidOp();
+    return std::sqrt(x);
+}
+
+inline double ArcSin(double x) {
+    if (std::isnan(x) || x < -1.0 || x > 1.0) throw EInvalidOp();
+    return std::asin(x);
+}
+
+inline double Ln(double x) {
+    if (std::isnan(x) || x < 0.0) throw EInvalidOp();
+    if (x == 0.0) throw EZeroDivide();
+    return std::log(x);
+}
+
+// Raises the fault of a result that came out undefined (inf - inf, 0 * inf).
+inline double Checked(double x) {
+    if (std::isnan(x)) throw EInvalidOp();
+    return x;
+}
+
+}  // namespace rz
