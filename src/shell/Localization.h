@@ -1,0 +1,34 @@
+#pragma once
+// Interface languages: language files map each Russian source text to its translation.
+// Designed windows remember their captions in the source language the first time they are
+// seen; applying a language re-sets each caption from the translation of its source text.
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QWidget;
+
+namespace rz {
+
+// Full path of settings.ini in the per-user folder "Zedoruda"; creates the folder.
+QString SettingsFileName();
+// Folder of the language files, without a trailing delimiter.
+QString LanguageFolder();
+// Two parallel lists: file names (with extension) and display names.
+void ListLanguages(QStringList& files, QStringList& names);
+bool LoadLanguage(const QString& fileName);
+QString CurrentLanguageFile();
+// The translation of a source text, or the text itself.
+QString LocalizedText(const QString& text);
+
+void RememberCaptions(QWidget* window);
+void ApplyLanguage(QWidget* window);
+// Remembers the window's captions, loads the start-up language and applies it.
+void InitFormLanguage(QWidget* window);
+
+// The caption of a translatable component (label, button, check box, radio button, group box,
+// radio group, tab sheet, menu item, menu); empty for every other kind.
+QString CaptionOf(const QObject* component);
+void SetCaptionOf(QObject* component, const QString& caption);
+
+}  // namespace rz
