@@ -1,0 +1,133 @@
+#pragma once
+// The main window: every design parameter is one of its named controls, every calculation reads
+// them when it starts and writes its results back into them.
+#include <QWidget>
+#include <array>
+
+#include "main/VariantEvaluator.h"
+#include "platform/CommandGuard.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QAction;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+
+namespace rz {
+class ImageView;
+class RadioGroup;
+class TabSheet;
+class UpDown;
+}  // namespace rz
+
+class TFBottle : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool restoreParameters = true;   // read bottle.ini at creation
+        bool saveOnClose = true;         // write bottle.ini when closing
+        bool attachFeatureController = true;
+    };
+    explicit TFBottle(QWidget* parent = nullptr);
+    TFBottle(const Options& options, QWidget* parent = nullptr);
+    ~TFBottle() override;
+
+    // Commands (the names of the designed controls' handlers).
+    void Button2Click(QObject* sender);  // full calculation; sender is null when called by code
+    void Button6Click();                 // optimal diameter search
+    void Button3Click();                 // criterion for the factor in Edit2
+    void Button8Click();                 // write the evaluated variant back into the edits
+    void Button7Click();                 // redraw the bottle on Image2
+    void Button12Click();                // leave the manual box size
+    void Button1Click();                 // pallet choice
+    void Button4Click();                 // box blank drawing
+    void Button5Click();                 // lattice drawing
+    void Button9Click();                 // pallet scheme
+    void Button10Click();                // bottles in the box
+    void Button11Click();                // box strength by GOST 9142
+    void RadioGroup4Click();
+    void N1Click();  // graph to the clipboard
+    void C1Click();  // save parameters
+    void N2Click();  // restore parameters
+    void BoxDimensionChange();
+
+    void FormCreate();
+    void FormActivate();
+    void FormResize();
+    void FormClose();
+
+    // Published calculations.
+    double calccrit(double kk);
+    double calccrit2(double kk);
+    double vbot(double kh);
+    void Img3(double kk, double kh);
+    void refresh_ddhh();
+
+    // Runs a command inside the error guard; false when an error ended it.
+    template <class F>
+    bool Guarded(F&& command) {
+        return rz::RunGuarded(this, std::forward<F>(command));
+    }
+
+    rz::VariantEvaluator& model() { return model_; }
+    bool manualBoxDimensions() const { return FManualBoxDimensions; }
+
+    // Controls (object names equal the member names).
+    QTabWidget* PageControl1 = nullptr;
+    rz::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
+                 *TabSheet5 = nullptr;
+    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit4 = nullptr, *Edit5 = nullptr,
+              *Edit6 = nullptr, *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit10 = nullptr,
+              *Edit11 = nullptr, *Edit12 = nullptr, *Edit13 = nullptr, *Edit14 = nullptr, *Edit15 = nullptr,
+              *Edit16 = nullptr, *Edit17 = nullptr, *Edit18 = nullptr, *Edit19 = nullptr, *Edit20 = nullptr,
+              *Edit21 = nullptr, *Edit22 = nullptr, *Edit23 = nullptr, *Edit24 = nullptr, *Edit25 = nullptr,
+              *Edit26 = nullptr, *Edit27 = nullptr, *Edit28 = nullptr, *Edit29 = nullptr, *Edit30 = nullptr,
+              *Edit31 = nullptr, *Edit32 = nullptr, *Edit33 = nullptr, *Edit34 = nullptr, *Edit35 = nullptr,
+              *Edit36 = nullptr, *Edit37 = nullptr, *Edit38 = nullptr, *Edit39 = nullptr, *Edit40 = nullptr,
+              *Edit41 = nullptr, *Edit42 = nullptr, *Edit43 = nullptr, *Edit44 = nullptr, *Edit45 = nullptr,
+              *Edit46 = nullptr, *Edit47 = nullptr, *Edit48 = nullptr, *Edit49 = nullptr, *Edit50 = nullptr,
+              *Edit51 = nullptr;
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr, *CheckBox4 = nullptr,
+              *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
+              *CheckBox9 = nullptr, *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox12 = nullptr,
+              *CheckBox13 = nullptr;
+    rz::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr,
+                   *RadioGroup5 = nullptr, *RadioGroup6 = nullptr, *RadioGroup7 = nullptr;
+    rz::UpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown4 = nullptr;
+    QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
+                *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
+                *Button11 = nullptr, *Button12 = nullptr;
+    rz::ImageView *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    // Output labels written by the calculations.
+    QLabel *Label5 = nullptr, *Label58 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label64 = nullptr,
+           *Label66 = nullptr, *Label68 = nullptr, *Label74 = nullptr, *Label77 = nullptr, *Label81 = nullptr,
+           *Label100 = nullptr, *Label102 = nullptr, *Label103 = nullptr, *Label105 = nullptr, *Label107 = nullptr,
+           *Label109 = nullptr, *Label116 = nullptr, *Label120 = nullptr, *Label122 = nullptr, *Label123 = nullptr,
+           *Label124 = nullptr, *Label125 = nullptr;
+    // The fifteen unit labels set to "у.е." at each activation.
+    std::array<QLabel*, 15> UnitLabels{};
+    QMenu* PopupMenu1 = nullptr;  // graph tab: N1
+    QMenu* PopupMenu2 = nullptr;  // window: C1, N2
+    QAction *N1 = nullptr, *C1 = nullptr, *N2 = nullptr;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    // Creates every control with its name, caption, default, position and handler.
+    void BuildControls();
+    void ConnectHandlers();
+
+    Options options_;
+    rz::VariantEvaluator model_;
+    bool FUpdatingBoxDimensions = false;
+    bool FManualBoxDimensions = false;
+    bool loading_ = true;  // still building the window from its design
+};

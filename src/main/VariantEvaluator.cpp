@@ -1,0 +1,94 @@
+#include "main/VariantEvaluator.h"
+
+#include <numbers>
+
+#include "platform/CheckedMath.h"
+
+namespace rz {
+
+void VariantEvaluator::ScaleHeights(const EnteredMeasures& entered, double kh) {
+    for (int i = 0; i < 6; ++i) profile.H[i] = entered.H[i] * kh;
+    profile.h = entered.h * kh;
+}
+
+double VariantEvaluator::VolumeAt(double kh, const EnteredMeasures& entered) {
+    ScaleHeights(entered, kh);
+    geometry = ComputeGeometry(profile);
+    return geometry.Volume;
+}
+
+VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSettings& settings) {
+    const EnteredMeasures& entered = settings.entered;
+    VariantEvaluation result;
+    profile.h = entered.h;
+    for (int i = 0; i < 6; ++i) profile.D[i] = entered.D[i] * (1 + kk);
+    if (settings.fixBottom) profile.D[0] = entered.D[0];
+    profile.Dmax = MaxDiameter(profile.D);
+
+    const double target = state.TargetVolume;
+    // For kk = 0 one pass with kh exactly 1; otherwise the height moves in steps of 0.001
+    // (down for wider bottles, up for narrower ones) until the volume crosses the target.
+    double kh = kk == 0 ? 1.0 : (kk < 0 ? 0.999 : 1.001);
+    double volume = 0;
+    do {
+        if (kk != 0) {
+            kh += kk < 0 ? 0.001 : -0.001;
+            ScaleHeights(entered, kh);
+        }
+        result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,
+                                 entered.h * kh, state.Board);
+        volume = VolumeAt(kh, entered);
+        ++result.volumeCalls;
+    } while ((target < volume || kk < 0) && (volume < target || kk > 0));
+    state.StackHeight = result.stack.StackHeight;
+
+    result.heightFactor = kh;
+    result.finalHeightFactor = volume > target ? kh * Div(target, volume) : kh * Div(volume, target);
+    ScaleHeights(entered, result.finalHeightFactor);
+    return result;
+}
+
+VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& settings) {
+    VariantEvaluation result = ScaleVariant(kk, settings);
+    PackagingState& s = state;
+
+    s.GlassCost = geometry.AreaTotal * profile.t * s.GlassPrice / 1e9;
+    s.BoxH = profile.h + 1;
+    const double g = settings.sweepAngle ? s.TurnAngle : settings.fixedAngle;
+    const BoxInnerSize size = CalcBoxInnerSize(s, settings.orientation, profile.k, profile.Dmax, s.BoxH, g);
+    s.BoxL = size.L;
+    s.BoxW = size.W;
+    s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
+    s.BoxCost = s.BlankArea * s.BoardPrice / 1e6;
+    s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
+    s.LatticeCost = s.LatticeArea * s.LatticePrice / 1e6 + (s.nL + s.nW) * settings.workCostPerStrip;
+    s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
+    result.level = FillLevel(profile, geometry, s.NominalVolume);
+    result.criterion = Criterion(s);
+    return result;
+}
+
+VariantEvaluation VariantEvaluator::EvaluateBestAngle(double kk, const VariantSettings& settings, int* evaluations) {
+    if (settings.orientation != Turned) {
+        if (evaluations) ++*evaluations;
+        return Evaluate(kk, settings);
+    }
+    const double quarter = std::numbers::pi / 2;
+    const double step = std::numbers::pi / 20;
+    double best = 1000000;
+    double bestAngle = 0;
+    for (double angle = 0; angle <= quarter; angle += step) {
+        state.TurnAngle = angle;
+        const double c = Evaluate(kk, settings).criterion;
+        if (evaluations) ++*evaluations;
+        if (c < best) {
+            best = c;
+            bestAngle = angle;
+        }
+    }
+    state.TurnAngle = bestAngle;
+    if (evaluations) ++*evaluations;
+    return Evaluate(kk, settings);
+}
+
+}  // namespace rz
