@@ -1,0 +1,94 @@
+#include "main/BottleWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+#include "platform/TabSheet.h"
+#include "platform/UpDown.h"
+#include "main/FitMainWindow.h"
+#include "platform/Services.h"
+#include "shell/FeatureHooks.h"
+
+using namespace rz;
+
+TFBottle::TFBottle(QWidget* parent) : TFBottle(Options{}, parent) {}
+
+TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), options_(options) {
+    setObjectName(QStringLiteral("FBottle"));
+    BuildControls();
+    ConnectHandlers();
+    loading_ = false;
+    FormCreate();
+}
+
+TFBottle::~TFBottle() = default;
+
+void TFBottle::FormCreate() {
+    if (options_.restoreParameters) {
+        try {
+            N2Click();
+        } catch (const std::exception&) {
+            ShowMessage(QStringLiteral("Ошибка в файле bottle.ini"), this);
+        }
+    }
+    FitMainWindow(this);
+    if (options_.attachFeatureController) AttachFeatureController(this);
+    // Connected after the restore so that restoring the box size is not a user edit.
+    for (QLineEdit* edit : {Edit45, Edit46, Edit47})
+        connect(edit, &QLineEdit::textChanged, this, [this] { BoxDimensionChange(); });
+}
+
+void TFBottle::BoxDimensionChange() {
+    if (FUpdatingBoxDimensions || loading_) return;
+    FManualBoxDimensions = true;
+}
+
+void TFBottle::Button12Click() {
+    FManualBoxDimensions = false;
+    Button2Click(nullptr);
+}
+
+void TFBottle::RadioGroup4Click() {
+    if (RadioGroup4->itemIndex() == 0) Edit48->setText(QStringLiteral("1"));
+}
+
+void TFBottle::FormActivate() {
+    for (QLabel* unit : UnitLabels) unit->setText(QStringLiteral("у.е."));
+    model_.state.SearchActive = false;
+    Button2Click(nullptr);
+}
+
+void TFBottle::FormResize() {
+    if (!Image4 || !TabSheet5) return;
+    QImage fresh(TabSheet5->size(), QImage::Format_RGB888);
+    fresh.fill(Qt::white);
+    Image4->setPicture(fresh);
+}
+
+void TFBottle::FormClose() { C1Click(); }
+
+void TFBottle::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Guarded([this] { FormActivate(); });
+}
+
+void TFBottle::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TFBottle::closeEvent(QCloseEvent* event) {
+    // A failed save is reported; the window still closes so that it never traps the user.
+    if (options_.saveOnClose) Guarded([this] { FormClose(); });
+    event->accept();
+}
+
+void TFBottle::contextMenuEvent(QContextMenuEvent* event) { PopupMenu2->popup(event->globalPos()); }

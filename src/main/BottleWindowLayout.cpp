@@ -1,0 +1,4 @@
+// The designed controls of the main window.
+#include "main/BottleWindow.h"
+
+void TFBottle::BuildControls() {}

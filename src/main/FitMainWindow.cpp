@@ -1,0 +1,42 @@
+#include "main/FitMainWindow.h"
+
+#include <QScrollArea>
+#include <QWidget>
+#include <algorithm>
+
+#include "platform/Services.h"
+
+namespace rz {
+
+void FitMainWindow(QWidget* window) {
+    if (!window) return;
+    window->setWindowTitle(QStringLiteral("Rurozorer"));
+    auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
+    QWidget* content = scroll && scroll->widget() ? scroll->widget() : window;
+
+    int needed = 0;
+    for (QObject* child : content->children()) {
+        auto* control = qobject_cast<QWidget*>(child);
+        if (control && !control->isHidden() && !control->isWindow())
+            needed = std::max(needed, control->y() + control->height());
+    }
+    needed += 8;
+    needed = std::max(needed, 521 * services().ScreenDpi(window) / 96);
+
+    const int client = scroll ? scroll->height() : window->height();
+    const int frame = window->frameGeometry().height() - window->geometry().height();
+    const int chrome = window->height() - client + frame;
+    const int available = services().ScreenWorkArea(window).height() - chrome;
+
+    if (scroll) {
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        content->resize(content->width(), std::max(content->height(), needed));
+    }
+    if (client >= needed) return;
+    const int newClient = std::min(needed, available);
+    const int newHeight = window->height() - client + newClient;
+    window->setFixedHeight(newHeight);
+}
+
+}  // namespace rz
