@@ -4,6 +4,7 @@
 // seen; applying a language re-sets each caption from the translation of its source text.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class QObject;
 class QWidget;
@@ -30,5 +31,19 @@ void InitFormLanguage(QWidget* window);
 // radio group, tab sheet, menu item, menu); empty for every other kind.
 QString CaptionOf(const QObject* component);
 void SetCaptionOf(QObject* component, const QString& caption);
+
+// The language folder for a program living in programFolder: its "lang", else "../../lang"
+// (a build tree beside the sources), else its "lang" even though it does not exist.
+QString LanguageFolderBeside(const QString& programFolder);
+// True when the primary language of the user's interface language is English.
+bool UserInterfaceIsEnglish();
+
+// Test hooks. An empty folder restores the folder beside the program; an empty check restores
+// the one that asks the system.
+void SetLanguageFolderForTests(const QString& folder);
+void SetUserInterfaceEnglishCheckForTests(std::function<bool()> check);
+// Forgets the loaded language, the remembered captions and the test hooks; the current language
+// becomes "Russian.lng" again, as at start.
+void ResetLocalizationForTests();
 
 }  // namespace rz
