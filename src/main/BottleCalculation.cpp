@@ -1,8 +1,293 @@
-// The full calculation and the criterion of a variant.
-#include "main/BottleWindow.h"
+// The full calculation of the entered design and the criterion of a scaled variant.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <numbers>
 
-void TFBottle::Button2Click(QObject*) {}
-double TFBottle::calccrit(double kk) { return calccrit2(kk); }
-double TFBottle::calccrit2(double) { return 0; }
-double TFBottle::vbot(double) { return 0; }
-void TFBottle::refresh_ddhh() {}
+#include "main/BottleOutline.h"
+#include "main/BottleWindow.h"
+#include "platform/CheckedMath.h"
+#include "platform/ImageView.h"
+#include "platform/NumberFormat.h"
+#include "platform/RadioGroup.h"
+#include "platform/Services.h"
+#include "platform/UpDown.h"
+#include "shell/FeatureHooks.h"
+
+using namespace rz;
+
+namespace {
+
+const QString kNominalTooLarge = QStringLiteral("Номинальный объём превосходит объём бутылки!");
+const QString kLatticeBelowWork =
+    QStringLiteral("Стоимость решётки не может быть меньше стоимости работы по высчке и сборке!");
+
+double Num(const QLineEdit* edit) { return StrToFloat(edit->text()); }
+
+// "cost (per litre на 1л.)" of the results panel.
+QString CostWithShare(double cost, double share) {
+    return FormatDecimals(cost, 3) + QStringLiteral(" (") + FormatDecimals(share, 2) + QStringLiteral(" на 1л.)");
+}
+
+// Whole grams shown as kilograms.
+QString Kilograms(double grams) { return FormatDecimals(static_cast<double>(Round(grams)) / 1000, 3); }
+
+}  // namespace
+
+EnteredMeasures TFBottle::ReadEnteredMeasures() const {
+    EnteredMeasures m;
+    m.h = Num(Edit1);
+    const QLineEdit* heights[6] = {Edit4, Edit6, Edit8, Edit10, Edit32, Edit34};
+    const QLineEdit* diameters[6] = {Edit3, Edit5, Edit7, Edit9, Edit31, Edit33};
+    for (int i = 0; i < 6; ++i) m.D[i] = Num(diameters[i]);
+    for (int i = 0; i < 6; ++i) m.H[i] = Num(heights[i]);
+    return m;
+}
+
+int TFBottle::EffectiveOrientation() {
+    if (OrientationFallsBackToOrthogonal(RadioGroup5->itemIndex(), RadioGroup4->itemIndex()))
+        RadioGroup5->setItemIndex(BestOrthogonal);
+    return RadioGroup5->itemIndex();
+}
+
+double TFBottle::TypedAngle() const { return Num(Edit50) * std::numbers::pi / 180; }
+
+VariantSettings TFBottle::ReadVariantSettings() {
+    VariantSettings v;
+    v.entered = ReadEnteredMeasures();
+    v.fixBottom = CheckBox1->isChecked();
+    v.stackMode = RadioGroup3->itemIndex();
+    v.stackHeightWithPallet = v.stackMode == 1 ? Num(Edit29) : 0;
+    v.layerCount = UpDown3->position();
+    v.sweepAngle = model_.state.SearchActive || CheckBox13->isChecked();
+    v.fixedAngle = v.sweepAngle ? 0 : TypedAngle();
+    v.orientation = EffectiveOrientation();
+    v.workCostPerStrip = Num(Edit39);
+    return v;
+}
+
+void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
+    Label77->setText(FormatDecimals(model_.state.GlassCost, 3));
+    if (evaluation.stack.layersDerived) UpDown3->setPosition(static_cast<int>(evaluation.stack.layers));
+    if (evaluation.level.fits) {
+        Img3(kk, evaluation.finalHeightFactor);
+        const double x = evaluation.level.inBody && RadioGroup6->itemIndex() == 0 ? evaluation.level.x * model_.profile.k
+                                                                                  : evaluation.level.x;
+        DrawLevelLine(Image3->picture(), lastImage3Placement_, model_.profile.h, evaluation.level.y, x);
+        Image3->update();
+    } else if (!model_.state.SearchActive) {
+        ShowMessage(kNominalTooLarge, this);
+    }
+}
+
+double TFBottle::calccrit2(double kk) {
+    const VariantSettings settings = ReadVariantSettings();
+    const VariantEvaluation evaluation = model_.Evaluate(kk, settings);
+    ShowEvaluation(evaluation, kk);
+    return evaluation.criterion;
+}
+
+double TFBottle::calccrit(double kk) {
+    const VariantSettings settings = ReadVariantSettings();
+    const VariantEvaluation evaluation = model_.EvaluateBestAngle(kk, settings);
+    ShowEvaluation(evaluation, kk);
+    return evaluation.criterion;
+}
+
+double TFBottle::vbot(double kh) { return model_.VolumeAt(kh, ReadEnteredMeasures()); }
+
+void TFBottle::refresh_ddhh() {
+    const EnteredMeasures m = ReadEnteredMeasures();
+    model_.profile.h = m.h;
+    model_.profile.H = m.H;
+    model_.profile.D = m.D;
+    model_.profile.Dmax = MaxDiameter(m.D);
+}
+
+void TFBottle::Button2Click(QObject* sender) {
+    PackagingState& s = model_.state;
+    BottleProfile& p = model_.profile;
+
+    SetDecimalSeparator(QLatin1Char('.'));
+    s.UseGlass = CheckBox8->isChecked();
+    s.UseBox = CheckBox9->isChecked();
+    s.UseLattice = CheckBox10->isChecked();
+    s.UsePallet = CheckBox11->isChecked();
+    p.Shape = RadioGroup4->itemIndex() + 1;
+    p.k = Num(Edit48);
+    s.Blank = SetBoxBlankCoefficients(RadioGroup1->itemIndex());
+    s.Interlock = CheckBox7->isChecked();
+    Button7Click();
+
+    const EnteredMeasures entered = ReadEnteredMeasures();
+    p.h = entered.h;
+    p.D = entered.D;
+    p.H = entered.H;
+    p.t = Num(Edit12);
+    s.GlassPrice = Num(Edit13);
+    s.PartitionL = Num(Edit14);
+    s.PartitionT = Num(Edit49);
+    s.LatticePrice = RadioGroup2->itemIndex() == 1 ? Num(Edit15) : Num(Edit38) * Num(Edit37) / 1000;
+    s.Board = Num(Edit16);
+    s.BoardPrice = Num(Edit17);
+    p.hb = Num(Edit11);
+    s.PalletCost = Num(Edit18);
+    s.nL = static_cast<std::uint16_t>(UpDown1->position());
+    s.nW = static_cast<std::uint16_t>(UpDown2->position());
+    s.PalletL = Num(Edit27);
+    s.PalletW = Num(Edit28);
+
+    const int stackMode = RadioGroup3->itemIndex();
+    const StackResult stack =
+        StackRule(stackMode, stackMode == 1 ? Num(Edit29) : 0, UpDown3->position(), p.h, s.Board);
+    s.StackHeight = stack.StackHeight;
+    if (stack.layersDerived) UpDown3->setPosition(static_cast<int>(stack.layers));
+    if (stackMode == 0) Edit29->setText(FloatToStr(s.StackHeight + PalletOwnHeight));
+
+    s.GapL = Num(Edit21);
+    s.GapW = Num(Edit22);
+    s.NominalVolume = Num(Edit26);
+    s.LatticeHeight = p.H[4] + 2.5;
+    p.Dmax = MaxDiameter(p.D);
+
+    BottleGeometry g;
+    ComputeSurfaces(p, g);
+
+    if (CheckBox6->isChecked()) {
+        p.t = Div(Div(Num(Edit40) / 1000, Num(Edit41)), g.AreaTotal) * 1e9;
+        Edit12->setText(FormatDecimals(p.t, 1));
+        CheckBox6->setChecked(false);
+    } else {
+        Edit40->setText(FormatDecimals(Num(Edit41) * p.t * g.AreaTotal / 1e6, 0));
+    }
+
+    double glassCost;
+    if (CheckBox3->isChecked()) {
+        glassCost = Num(Edit23);
+        // The derived price is the one in force for the rest of this command.
+        s.GlassPrice = Div(glassCost, g.AreaTotal * p.t) * 1e9;
+        Edit13->setText(FormatDecimals(s.GlassPrice, 2));
+        CheckBox3->setChecked(false);
+    } else {
+        glassCost = g.AreaTotal * p.t * s.GlassPrice / 1e9;
+        Edit23->setText(FormatDecimals(glassCost, 2));
+    }
+
+    // The volumes of the entered design are known before the box is sized, so that the best
+    // angle search below fits its variants to this design's own volume.
+    ComputeVolumes(p, g);
+    s.TargetVolume = g.Volume;
+    model_.geometry = g;
+
+    if (CheckBox4->isChecked() || FManualBoxDimensions) {
+        s.BoxL = Num(Edit45);
+        s.BoxW = Num(Edit46);
+        s.BoxH = Num(Edit47);
+    } else {
+        s.BoxH = p.h + 1;
+        const int orientation = EffectiveOrientation();
+        const bool sweep = s.SearchActive || CheckBox13->isChecked();
+        const BoxInnerSize size =
+            CalcBoxInnerSize(s, orientation, p.k, p.Dmax, s.BoxH, sweep ? s.TurnAngle : TypedAngle());
+        s.BoxL = size.L;
+        s.BoxW = size.W;
+        if (orientation == Turned && CheckBox13->isChecked()) {
+            calccrit(0);
+            Edit50->setText(FormatDecimals(s.TurnAngle * 180 / std::numbers::pi, 1));
+            // The angle search evaluated the entered design itself (factor 0, heights unscaled);
+            // its box size stays, the bottle is the entered one again.
+            p.h = entered.h;
+            p.H = entered.H;
+            p.D = entered.D;
+            p.Dmax = MaxDiameter(p.D);
+            model_.geometry = g;
+            s.StackHeight = stack.StackHeight;
+        }
+    }
+
+    s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
+    double boxCost;
+    if (CheckBox4->isChecked()) {
+        boxCost = Num(Edit35);
+        s.BoardPrice = Div(boxCost, s.BlankArea) * 1e6;
+        Edit17->setText(FormatDecimals(s.BoardPrice, 2));
+        CheckBox4->setChecked(false);
+    } else {
+        boxCost = s.BlankArea * s.BoardPrice / 1e6;
+        Edit35->setText(FormatDecimals(boxCost, 2));
+    }
+
+    s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
+    const double work = Num(Edit39) * (s.nL + s.nW);
+    double latticeCost;
+    if (CheckBox5->isChecked()) {
+        latticeCost = Num(Edit36);
+        if (latticeCost <= work) {
+            ShowMessage(kLatticeBelowWork, this);
+            return;
+        }
+        s.LatticePrice = Div(latticeCost - work, s.LatticeArea) * 1e6;
+        if (RadioGroup2->itemIndex() == 1) Edit15->setText(FormatDecimals(s.LatticePrice, 2));
+        Edit37->setText(FormatDecimals(Div(Div(latticeCost - work, s.LatticeArea) * 1e9, Num(Edit38)), 3));
+        CheckBox5->setChecked(false);
+    } else {
+        latticeCost = work + s.LatticeArea * s.LatticePrice / 1e6;
+        Edit36->setText(FormatDecimals(latticeCost, 2));
+    }
+    s.GlassCost = glassCost;
+    s.BoxCost = boxCost;
+    s.LatticeCost = latticeCost;
+
+    s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
+    // The pallet layer picture on Image5 (CheckBox2) is drawn by the packing views.
+
+    const double nL = s.nL, nW = s.nW, vn = s.NominalVolume, n = s.BoxesPerPallet;
+    const double latticeShare = Div(latticeCost, nL * vn * nW);
+    const double glassShare = Div(glassCost, vn);
+    const double boxShare = Div(boxCost, nL * vn * nW);
+    const double palletShare = Div(s.PalletCost, n * nL * nW * vn);
+    const double criterion = latticeShare + glassShare + boxShare + palletShare;
+
+    Label60->setText(CostWithShare(glassCost, glassShare));
+    Label64->setText(CostWithShare(latticeCost, latticeShare));
+    Label62->setText(CostWithShare(boxCost, boxShare));
+    Label66->setText(FormatDecimals(palletShare, 3) + QStringLiteral(" на 1 л."));
+
+    FUpdatingBoxDimensions = true;
+    try {
+        Edit45->setText(FormatDecimals(s.BoxL, 0));
+        Edit46->setText(FormatDecimals(s.BoxW, 0));
+        Edit47->setText(FormatDecimals(s.BoxH, 0));
+    } catch (...) {
+        FUpdatingBoxDimensions = false;
+        throw;
+    }
+    FUpdatingBoxDimensions = false;
+
+    Label68->setText(FormatDecimals(criterion, 3));
+
+    const double productDensity = Num(Edit42);
+    const double bottleMass = Num(Edit40);
+    const double net = productDensity * vn;
+    Label100->setText(FormatDecimals(net, 0) + QStringLiteral(" г."));
+    Label102->setText(FormatDecimals(bottleMass + net, 0) + QStringLiteral(" г."));
+    Label105->setText(Kilograms(net * nL * nW) + QStringLiteral(" кг."));
+    const double boxGross = Num(Edit38) * s.LatticeArea / 1e6 + Num(Edit43) * s.BlankArea / 1e6 +
+                            (bottleMass + net) * nL * nW;
+    Label103->setText(Kilograms(boxGross));
+    Label109->setText(Kilograms(net * nL * nW * n) + QStringLiteral(" кг."));
+    Label107->setText(Kilograms(boxGross * n + EmptyPalletMass) + QStringLiteral(" кг."));
+
+    Label5->setText(FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
+
+    const FillLevelResult level = FillLevel(p, g, vn);
+    if (level.fits) {
+        const double x = level.inBody && RadioGroup6->itemIndex() == 0 ? level.x * p.k : level.x;
+        DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, x);
+        Image2->update();
+    } else {
+        ShowMessage(kNominalTooLarge, this);
+    }
+
+    if (sender) EnableCriterionReport(this);
+}

@@ -1,10 +1,40 @@
-// Commands of the main window that open other windows, and the wiring of the handlers.
-#include "main/BottleWindow.h"
+// The wiring of the main window's handlers, and the commands that open other windows.
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
 
+#include "main/BottleWindow.h"
+#include "platform/ImageView.h"
+#include "platform/RadioGroup.h"
+
+using namespace rz;
+
+void TFBottle::ConnectHandlers() {
+    // Every command runs inside the guard: an error is shown and the window stays usable.
+    const std::pair<QPushButton*, void (TFBottle::*)()> commands[] = {
+        {Button1, &TFBottle::Button1Click},   {Button3, &TFBottle::Button3Click},
+        {Button4, &TFBottle::Button4Click},   {Button5, &TFBottle::Button5Click},
+        {Button6, &TFBottle::Button6Click},   {Button7, &TFBottle::Button7Click},
+        {Button8, &TFBottle::Button8Click},   {Button9, &TFBottle::Button9Click},
+        {Button10, &TFBottle::Button10Click}, {Button11, &TFBottle::Button11Click},
+        {Button12, &TFBottle::Button12Click},
+    };
+    for (const auto& [button, handler] : commands)
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Guarded([&] { (this->*handler)(); }); });
+    connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button2); }); });
+    connect(RadioGroup4, &RadioGroup::clicked, this, [this] { Guarded([this] { RadioGroup4Click(); }); });
+    connect(N1, &QAction::triggered, this, [this] { Guarded([this] { N1Click(); }); });
+    connect(C1, &QAction::triggered, this, [this] { Guarded([this] { C1Click(); }); });
+    connect(N2, &QAction::triggered, this, [this] { Guarded([this] { N2Click(); }); });
+    connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
+}
+
+// The pallet choice, box blank, lattice, pallet scheme and bottles-in-box windows come with the
+// packing and box blank views.
 void TFBottle::Button1Click() {}
 void TFBottle::Button4Click() {}
 void TFBottle::Button5Click() {}
 void TFBottle::Button9Click() {}
 void TFBottle::Button10Click() {}
 void TFBottle::Button11Click() {}
-void TFBottle::ConnectHandlers() {}

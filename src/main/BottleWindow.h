@@ -3,7 +3,9 @@
 // them when it starts and writes its results back into them.
 #include <QWidget>
 #include <array>
+#include <vector>
 
+#include "main/BottleOutline.h"
 #include "main/VariantEvaluator.h"
 #include "platform/CommandGuard.h"
 
@@ -124,10 +126,26 @@ private:
     // Creates every control with its name, caption, default, position and handler.
     void BuildControls();
     void ConnectHandlers();
+    // Readings of the controls shared by the calculations.
+    rz::EnteredMeasures ReadEnteredMeasures() const;
+    rz::VariantSettings ReadVariantSettings();
+    // The box orientation, switched from 3 to 2 on the window for round and rectangular bottles.
+    int EffectiveOrientation();
+    double TypedAngle() const;
+    // The controls of bottle.ini in file order after the 49 edits.
+    std::vector<QCheckBox*> SavedCheckBoxes() const;
+    std::vector<rz::RadioGroup*> SavedRadioGroups() const;
+    QLineEdit* EditNumber(int n) const;
+    // Writes what an evaluation shows: the glass cost, the layer count, the variant's picture.
+    void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
+    // The outline of the given measures on an image; returns its scale and centre.
+    rz::OutlinePlacement DrawOutline(rz::ImageView* image, double kk, double kh);
 
     Options options_;
     rz::VariantEvaluator model_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool loading_ = true;  // still building the window from its design
+    rz::OutlinePlacement lastImage2Placement_;
+    rz::OutlinePlacement lastImage3Placement_;
 };

@@ -40,6 +40,11 @@ void RadioGroup::setItemIndex(int index) {
     emit changed();
 }
 
+void RadioGroup::selectAsUser(int index) {
+    setItemIndex(index);
+    emit clicked();
+}
+
 QString RadioGroup::itemText(int index) const { return buttons_[static_cast<size_t>(index)]->text(); }
 void RadioGroup::setItemText(int index, const QString& text) { buttons_[static_cast<size_t>(index)]->setText(text); }
 

@@ -17,6 +17,8 @@ public:
     int itemIndex() const { return itemIndex_; }
     // Checks item i (-1 checks none); out-of-range values are ignored. Emits changed.
     void setItemIndex(int index);
+    // Selects an item as a click of the user would: changed and clicked are emitted.
+    void selectAsUser(int index);
     int count() const { return static_cast<int>(buttons_.size()); }
     QString itemText(int index) const;
     void setItemText(int index, const QString& text);

@@ -1,0 +1,78 @@
+#include "reports/RequestParameters.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "platform/IniFile.h"
+#include "platform/NumberFormat.h"
+#include "platform/RadioGroup.h"
+#include "platform/UpDown.h"
+
+namespace rz {
+namespace {
+
+QObject* FindComponent(QWidget* window, const QString& name) {
+    for (QObject* child : window->findChildren<QObject*>())
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+    return nullptr;
+}
+
+bool CheckedValue(const QString& value) {
+    const QString v = value.trimmed();
+    if (v.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
+    double number = 0;
+    return TryStrToFloat(v, number) && number != 0;
+}
+
+}  // namespace
+
+KeyValues SectionEntries(const IniFile& ini, const QString& section) {
+    KeyValues entries;
+    for (const QString& key : ini.Keys(section)) entries.emplace_back(key, ini.ReadString(section, key));
+    return entries;
+}
+
+int ApplyControlValues(QWidget* window, const KeyValues& entries) {
+    int applied = 0;
+    for (const auto& [key, value] : entries) {
+        QObject* component = FindComponent(window, key);
+        if (auto* edit = qobject_cast<QLineEdit*>(component)) {
+            edit->setText(value);
+        } else if (auto* box = qobject_cast<QCheckBox*>(component)) {
+            const bool checked = CheckedValue(value);
+            if (box->isChecked() != checked) box->click();
+        } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
+            int index = 0;
+            if (!TryStrToInt(value, index)) index = 0;
+            if (index < 0) index = -1;
+            if (index >= group->count()) index = group->count() - 1;
+            group->selectAsUser(index);
+        } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
+            int position = 0;
+            if (TryStrToInt(value, position)) upDown->setPosition(position);
+        } else {
+            continue;
+        }
+        ++applied;
+    }
+    return applied;
+}
+
+KeyValues ControlValues(QWidget* window) {
+    KeyValues values;
+    for (QObject* child : window->findChildren<QObject*>()) {
+        const QString name = child->objectName();
+        if (name.isEmpty()) continue;
+        if (auto* edit = qobject_cast<QLineEdit*>(child)) values.emplace_back(name, edit->text());
+        else if (auto* label = qobject_cast<QLabel*>(child)) values.emplace_back(name, label->text());
+        else if (auto* box = qobject_cast<QCheckBox*>(child))
+            values.emplace_back(name, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        else if (auto* group = qobject_cast<RadioGroup*>(child)) values.emplace_back(name, QString::number(group->itemIndex()));
+        else if (auto* upDown = qobject_cast<UpDown*>(child)) values.emplace_back(name, QString::number(upDown->position()));
+    }
+    return values;
+}
+
+}  // namespace rz

@@ -1,0 +1,26 @@
+#pragma once
+// Applies "control name = value" lines of a request file to the named controls of a window, as a
+// user's entries would be: the controls' change and click handlers run.
+#include <QString>
+#include <utility>
+#include <vector>
+
+class QWidget;
+
+namespace rz {
+
+class IniFile;
+
+using KeyValues = std::vector<std::pair<QString, QString>>;
+
+// The keys of a section in file order with their values.
+KeyValues SectionEntries(const IniFile& ini, const QString& section);
+// Applies each entry to the window's control of that name (compared without case); keys that
+// name no control, and controls of other kinds, are skipped. Returns the number applied.
+int ApplyControlValues(QWidget* window, const KeyValues& entries);
+
+// The state of every edit, label, check box, radio group and up-down of the window, in creation
+// order, as (name, text): check boxes "1"/"0", radio groups the item index, up-downs the position.
+KeyValues ControlValues(QWidget* window);
+
+}  // namespace rz

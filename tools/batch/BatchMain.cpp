@@ -1,0 +1,23 @@
+// rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf] REQUEST.ini
+// Applies a request file to an offscreen main window as duty mode does, runs the full calculation
+// (or the diameter search) and prints the window's controls.
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
+
+#include "BatchRun.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Rurozorer"));
+
+    rz::batch::BatchOptions options;
+    QString error;
+    if (!rz::batch::ParseArguments(QApplication::arguments().mid(1), options, error)) {
+        std::fprintf(stderr, "rurozorer-batch: %s\n%s\n", error.toLocal8Bit().constData(),
+                     rz::batch::UsageText().toLocal8Bit().constData());
+        return 2;
+    }
+    return rz::batch::RunBatch(options, stdout, stderr);
+}
