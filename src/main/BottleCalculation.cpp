@@ -70,14 +70,22 @@ void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
     Label77->setText(FormatDecimals(model_.state.GlassCost, 3));
     if (evaluation.stack.layersDerived) UpDown3->setPosition(static_cast<int>(evaluation.stack.layers));
     if (evaluation.level.fits) {
-        Img3(kk, evaluation.finalHeightFactor);
-        const double x = evaluation.level.inBody && RadioGroup6->itemIndex() == 0 ? evaluation.level.x * model_.profile.k
-                                                                                  : evaluation.level.x;
-        DrawLevelLine(Image3->picture(), lastImage3Placement_, model_.profile.h, evaluation.level.y, x);
-        Image3->update();
+        const bool front = RadioGroup6->itemIndex() == 0;
+        const double x = evaluation.level.inBody && front ? evaluation.level.x * model_.profile.k : evaluation.level.x;
+        pendingImage3_ = {true, kk, evaluation.finalHeightFactor, model_.profile.h, evaluation.level.y, x};
+        if (!deferImage3_) FlushDeferredImage3();
     } else if (!model_.state.SearchActive) {
         ShowMessage(kNominalTooLarge, this);
     }
+}
+
+void TFBottle::FlushDeferredImage3() {
+    deferImage3_ = false;
+    if (!pendingImage3_.pending) return;
+    pendingImage3_.pending = false;
+    Img3(pendingImage3_.kk, pendingImage3_.kh);
+    DrawLevelLine(Image3->picture(), lastImage3Placement_, pendingImage3_.h, pendingImage3_.y, pendingImage3_.x);
+    Image3->update();
 }
 
 double TFBottle::calccrit2(double kk) {

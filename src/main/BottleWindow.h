@@ -140,6 +140,9 @@ private:
     void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
     // The outline of the given measures on an image; returns its scale and centre.
     rz::OutlinePlacement DrawOutline(rz::ImageView* image, double kk, double kh);
+    void SetProgress(double x, double lo, double hi);
+    // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
+    void FlushDeferredImage3();
 
     Options options_;
     rz::VariantEvaluator model_;
@@ -148,4 +151,10 @@ private:
     bool loading_ = true;  // still building the window from its design
     rz::OutlinePlacement lastImage2Placement_;
     rz::OutlinePlacement lastImage3Placement_;
+    // While the search scans, Image3 is drawn only once at the end, for the last variant.
+    bool deferImage3_ = false;
+    struct PendingImage3 {
+        bool pending = false;
+        double kk = 0, kh = 1, h = 0, y = 0, x = 0;
+    } pendingImage3_;
 };
