@@ -1,6 +1,13 @@
 #pragma once
 // How many boxes fit on one pallet layer and on the pallet, by the three-block pattern
 // (lengthwise rows, an end strip of crosswise boxes, a crosswise band).
+//
+// Outside the usual sizes:
+// - a box length or width of zero or less counts nothing: total 0, bestRows 0 (and perLayer 0);
+// - at most 255 lengthwise rows are tried (the row count is 8-bit); a pallet holding more box widths
+//   is counted with the best pattern of at most 255 rows, and 255 takes the place of the full-width
+//   row count in the interlock rule;
+// - counts too large for their type stop at the type's maximum instead of wrapping.
 #include <cstdint>
 
 namespace rz {
