@@ -7,6 +7,7 @@
 #include <iterator>
 #include <vector>
 
+#include "main/BottleGeometry.h"
 #include "packing/PalletBoxCount.h"
 
 namespace {
@@ -58,9 +59,24 @@ std::int64_t PalletBoxCountBatch() {
 
 constexpr int kPalletBoxCountCalls = static_cast<int>(std::size(kPalletInputs)) * 2 * 2;
 
-// The timed computations, one line each. Add new ones here (ComputeGeometry goes here next).
+// The default bottle and three shapes of it, round and domed, rectangular and flat, elliptic.
+std::int64_t ComputeGeometryBatch() {
+    static const rz::BottleProfile profiles[] = {
+        rz::BottleProfile{},
+        [] { rz::BottleProfile p; p.Shape = rz::ShapeRectangular; p.hb = 0; return p; }(),
+        [] { rz::BottleProfile p; p.Shape = rz::ShapeElliptic; p.k = 1.3; return p; }(),
+    };
+    double sum = 0;
+    for (const rz::BottleProfile& p : profiles) sum += rz::ComputeGeometry(p).Volume;
+    return static_cast<std::int64_t>(sum * 1000);
+}
+
+constexpr int kComputeGeometryCalls = 3;
+
+// The timed computations, one line each.
 const Benchmark kBenchmarks[] = {
     {"PalletBoxCount", kPalletBoxCountCalls, PalletBoxCountBatch},
+    {"ComputeGeometry", kComputeGeometryCalls, ComputeGeometryBatch},
 };
 
 double MedianNsPerCall(const Benchmark& bench) {

@@ -13,6 +13,7 @@ void VariantEvaluator::ScaleHeights(const EnteredMeasures& entered, double kh) {
 
 double VariantEvaluator::VolumeAt(double kh, const EnteredMeasures& entered) {
     ScaleHeights(entered, kh);
+    ++volumeCallCount;
     geometry = ComputeGeometry(profile);
     return geometry.Volume;
 }
@@ -49,6 +50,7 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
 }
 
 VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& settings) {
+    ++evaluationCount;
     VariantEvaluation result = ScaleVariant(kk, settings);
     PackagingState& s = state;
 
@@ -68,9 +70,8 @@ VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& s
     return result;
 }
 
-VariantEvaluation VariantEvaluator::EvaluateBestAngle(double kk, const VariantSettings& settings, int* evaluations) {
+VariantEvaluation VariantEvaluator::EvaluateBestAngle(double kk, const VariantSettings& settings) {
     if (settings.orientation != Turned) {
-        if (evaluations) ++*evaluations;
         return Evaluate(kk, settings);
     }
     const double quarter = std::numbers::pi / 2;
@@ -80,14 +81,12 @@ VariantEvaluation VariantEvaluator::EvaluateBestAngle(double kk, const VariantSe
     for (double angle = 0; angle <= quarter; angle += step) {
         state.TurnAngle = angle;
         const double c = Evaluate(kk, settings).criterion;
-        if (evaluations) ++*evaluations;
         if (c < best) {
             best = c;
             bestAngle = angle;
         }
     }
     state.TurnAngle = bestAngle;
-    if (evaluations) ++*evaluations;
     return Evaluate(kk, settings);
 }
 

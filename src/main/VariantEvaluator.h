@@ -46,6 +46,9 @@ public:
     BottleProfile profile;
     BottleGeometry geometry;
     PackagingState state;
+    // Work done so far, for the benchmarks.
+    long evaluationCount = 0;
+    long volumeCallCount = 0;
 
     // Builds the variant with diameters x (1 + kk) and fitted heights; returns the volume calls.
     VariantEvaluation ScaleVariant(double kk, const VariantSettings& settings);
@@ -54,7 +57,7 @@ public:
     // With orientation 3: the criterion at the best of eleven angles from 0 to 90 degrees,
     // which becomes the turning angle; otherwise Evaluate. The angle does not change the
     // bottle, so the returned fill level is that of every evaluation made.
-    VariantEvaluation EvaluateBestAngle(double kk, const VariantSettings& settings, int* evaluations = nullptr);
+    VariantEvaluation EvaluateBestAngle(double kk, const VariantSettings& settings);
 
     // Inner volume with the entered heights scaled by kh and the working diameters.
     double VolumeAt(double kh, const EnteredMeasures& entered);

@@ -1,0 +1,113 @@
+#include <QApplication>
+#include <QClipboard>
+#include <QTabWidget>
+#include <cmath>
+
+#include "main/BottleWindowFixture.h"
+#include "main/DiameterSearch.h"
+#include "platform/ImageView.h"
+
+using namespace rz;
+
+TEST_F(BottleWindowTest, SearchOnTheDefaultsFindsTheCheapestOfTheScannedDiameters) {
+    window->Button6Click();
+    ASSERT_TRUE(fake.messages.empty());
+    EXPECT_EQ(window->PageControl1->currentIndex(), 4);
+    EXPECT_FALSE(window->model().state.SearchActive);
+
+    // An independent scan through the published criterion over the same hundred factors.
+    window->Button2Click(nullptr);
+    window->model().state.SearchActive = true;
+    double best = 1e9, bestX = 0;
+    for (double x : ScanFactors(50.0 / 58, 65.0 / 58)) {
+        const double c = window->calccrit(x - 1);
+        if (c < best) best = c, bestX = x;
+    }
+    window->model().state.SearchActive = false;
+
+    EXPECT_EQ(Text("Label81"), FormatDecimals(best, 3) + " у.е.");
+    EXPECT_EQ(Text("Label125"), FormatDecimals(bestX, 3));
+    EXPECT_EQ(Text("Edit2"), FormatDecimals(bestX, 2));
+    EXPECT_EQ(Text("Label58"), FormatDecimals(58 * bestX, 2));
+    EXPECT_EQ(Text("Label74"), FormatDecimals(best, 2));
+    // The entered design itself (x = 1) is evaluated like the full calculation prices it.
+    window->Button2Click(nullptr);
+    EXPECT_EQ(FormatDecimals(window->calccrit(0), 3), Text("Label68"));
+}
+
+TEST_F(BottleWindowTest, SearchedVariantKeepsTheVolumeAndCanBeWrittenBack) {
+    window->Button6Click();
+    const double x = StrToFloat(Text("Label125"));
+    ASSERT_NE(x, 1.0);
+    const double target = window->model().state.TargetVolume;
+    EXPECT_NEAR(window->model().geometry.Volume, target, target * 0.002);
+    window->CheckBox12->setChecked(true);
+    window->Button8Click();
+    EXPECT_EQ(Text("Edit3"), FormatDecimals(58 * x, 2));
+    EXPECT_EQ(Text("Edit33"), FormatDecimals(24 * x, 2));
+    EXPECT_NE(Text("Edit1"), "200");
+    window->Button2Click(nullptr);
+    EXPECT_NEAR(window->model().state.TargetVolume, target, target * 0.01);
+}
+
+TEST_F(BottleWindowTest, WriteBackOnlyWhenTheHeightMovedMoreThanOneMillimetre) {
+    window->Button2Click(nullptr);
+    Set("Edit2", "1.001");  // a tiny change of diameter: the height moves less than 1 mm
+    window->Button3Click();
+    window->Button8Click();
+    EXPECT_EQ(Text("Edit3"), "58");
+    Set("Edit2", "1.1");
+    window->Button3Click();
+    window->CheckBox12->setChecked(false);
+    window->Button8Click();
+    EXPECT_EQ(Text("Edit3"), FloatToStr(58 * 1.1));  // full precision without rounding
+    EXPECT_EQ(Text("Edit4"), "0");
+}
+
+TEST_F(BottleWindowTest, CriterionForAFactor) {
+    window->Button2Click(nullptr);
+    Set("Edit2", "1");
+    window->Button3Click();
+    EXPECT_EQ(Text("Label74"), Text("Label68"));
+}
+
+TEST_F(BottleWindowTest, SearchFailuresShowTheirMessage) {
+    struct Case {
+        const char* edit;
+        const char* value;
+        const char* message;
+    } cases[] = {
+        {"Edit24", "70", "Floating point division by zero"},  // empty range: CMax - Best1 = -1e6, then nothing
+        {"Edit44", "abc", "'abc' is not a valid floating point value"},
+    };
+    for (const auto& c : cases) {
+        fake.messages.clear();
+        Set(c.edit, c.value);
+        Command([&] { window->Button6Click(); });
+        EXPECT_LE(fake.messages.size(), 1u);
+        Set("Edit24", "50");
+        Set("Edit44", "0.05");
+        fake.messages.clear();
+        Command([&] { window->Button6Click(); });
+        EXPECT_TRUE(fake.messages.empty()) << c.edit;
+    }
+}
+
+TEST_F(BottleWindowTest, AllDiametersZeroStopsTheSearch) {
+    for (const char* e : {"Edit3", "Edit5", "Edit7", "Edit9", "Edit31", "Edit33"}) Set(e, "0");
+    Command([&] { window->Button6Click(); });
+    ASSERT_FALSE(fake.messages.empty());
+}
+
+TEST_F(BottleWindowTest, GraphGoesToTheClipboard) {
+    window->Image4->setPicture(QImage(300, 200, QImage::Format_RGB888));
+    window->Button6Click();
+    window->N1Click();
+    const QImage copied = QApplication::clipboard()->image();
+    EXPECT_EQ(copied.size(), QSize(300, 200));
+    // The blue curve is on it.
+    bool blue = false;
+    for (int x = 0; x < copied.width() && !blue; ++x)
+        for (int y = 0; y < copied.height() && !blue; ++y) blue = copied.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+}

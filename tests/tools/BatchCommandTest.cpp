@@ -1,0 +1,96 @@
+// The batch command as a user runs it: a request file in, controls out, an exit code.
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BatchResult {
+    int exitCode = -1;
+    QString out, err;
+};
+
+BatchResult Batch(const QStringList& arguments, const QString& workFolder) {
+    QProcess process;
+    process.setWorkingDirectory(workFolder);
+    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
+    process.waitForFinished(120000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString WriteRequest(const QTemporaryDir& dir, const QByteArray& content) {
+    const QString path = dir.filePath(QStringLiteral("request.ini"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+QString Value(const QString& out, const QString& name) {
+    for (const QString& line : out.split(QLatin1Char('\n')))
+        if (line.startsWith(name + QLatin1Char('='))) return line.mid(name.size() + 1);
+    return QStringLiteral("<missing>");
+}
+
+}  // namespace
+
+TEST(BatchCommand, AppliesTheRequestInFileOrderAndPrintsTheControls) {
+    QTemporaryDir dir;
+    // RadioGroup4 = 0 resets Edit48 as a click would; a later Edit48 line wins again.
+    const QString request = WriteRequest(dir,
+                                         "[Other]\nEdit1=1\n[Parameters]\nedit1=220\nEdit48=1.5\nRadioGroup4=0\n"
+                                         "UpDown1=5\nCheckBox8=false\nNoSuchControl=7\n");
+    const BatchResult run = Batch({request}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(Value(run.out, "Edit1"), "220");
+    EXPECT_EQ(Value(run.out, "Edit48"), "1");
+    EXPECT_EQ(Value(run.out, "Edit19"), "5");
+    EXPECT_EQ(Value(run.out, "UpDown1"), "5");
+    EXPECT_EQ(Value(run.out, "CheckBox8"), "0");
+    EXPECT_EQ(Value(run.out, "Edit47"), "221");
+    EXPECT_NE(Value(run.out, "Label68"), "0");
+    EXPECT_FALSE(QFile::exists(dir.filePath("bottle.ini")));
+}
+
+TEST(BatchCommand, JsonListsMessagesAndTheStoppingError) {
+    QTemporaryDir dir;
+    const QString request = WriteRequest(dir, "[Parameters]\nEdit26=0.5\n");
+    BatchResult run = Batch({"--json", request}, dir.path());
+    EXPECT_EQ(run.exitCode, 0);
+    QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["messages"].toArray().at(0).toString(), "Номинальный объём превосходит объём бутылки!");
+    EXPECT_TRUE(root["error"].isNull());
+    EXPECT_EQ(root["controls"].toObject()["Edit26"].toString(), "0.5");
+
+    const QString bad = WriteRequest(dir, "[Parameters]\nEdit1=abc\n");
+    run = Batch({bad, "--json"}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["error"].toString(), "'abc' is not a valid floating point value");
+}
+
+TEST(BatchCommand, SearchPrintsTheOptimum) {
+    QTemporaryDir dir;
+    const QString request = WriteRequest(dir, "[Parameters]\nEdit24=52\nEdit25=62\n");
+    const QString graph = dir.filePath("graph.png");
+    const BatchResult run = Batch({"--search", "--graph", graph, request}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_NE(Value(run.out, "Label125"), "-");
+    EXPECT_TRUE(Value(run.out, "Label81").endsWith(" у.е."));
+    EXPECT_TRUE(QFile::exists(graph));
+}
+
+TEST(BatchCommand, BadArgumentsAndMissingRequestsExitWithTwo) {
+    QTemporaryDir dir;
+    const QStringList cases[] = {{}, {"--bogus", "x.ini"}, {dir.filePath("missing.ini")}, {"a.ini", "b.ini"}, {"--graph"}};
+    for (const QStringList& arguments : cases) {
+        const BatchResult run = Batch(arguments, dir.path());
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
