@@ -1,0 +1,232 @@
+#include "shell/BottleFeatures.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "main/FitMainWindow.h"
+#include "platform/CommandGuard.h"
+#include "platform/Services.h"
+#include "shell/Localization.h"
+#include "shell/SplashForm.h"
+
+using namespace rz;
+
+namespace {
+
+// The menu captions in the source language; the Language menu keeps its English caption in
+// every language so that a user who cannot read the current one still finds the way back.
+const QString kLanguageCaption = QStringLiteral("Language");
+const QString kReportsCaption = QStringLiteral("Отчёты");
+const QString kCriterionReportCaption = QStringLiteral("Расчёт критерия");
+const QString kOptimizationReportCaption = QStringLiteral("Поиск оптимального диаметра");
+const QString kDutyCaption = QStringLiteral("Режим дежурства");
+const QString kHelpCaption = QStringLiteral("Помощь");
+const QString kUserGuideCaption = QStringLiteral("Руководство пользователя");
+const QString kAboutCaption = QStringLiteral("О программе");
+
+QString& UserGuideFolderOverride() {
+    static QString folder;
+    return folder;
+}
+
+// The language file a language item stands for (its hint).
+QString LanguageFileOf(const QAction* item) { return item->data().toString(); }
+
+template <class T>
+T* Named(T* object, const QString& name) {
+    object->setObjectName(name);
+    return object;
+}
+
+}  // namespace
+
+template <class Command>
+void TBottleFeatureController::Guarded(Command&& command) {
+    RunGuarded(FForm, std::forward<Command>(command));
+}
+
+TBottleFeatureController::TBottleFeatureController(QWidget* mainWindow) : QObject(mainWindow), FForm(mainWindow) {
+    setObjectName(QStringLiteral("BottleFeatureController"));
+}
+
+TBottleFeatureController::~TBottleFeatureController() = default;
+
+TBottleFeatureController* TBottleFeatureController::CreateForForm(QWidget* mainWindow) {
+    auto* controller = new TBottleFeatureController(mainWindow);
+    controller->FTimer = Named(new QTimer(mainWindow), QStringLiteral("DutyTimer"));
+    QObject::connect(controller->FTimer, &QTimer::timeout, controller,
+                     [controller] { controller->Guarded([controller] { controller->DutyTimerTick(); }); });
+    controller->BuildMenus();
+    InitFormLanguage(mainWindow);
+    controller->UpdateMenuCaptions();
+    controller->CheckLanguageItems(CurrentLanguageFile());
+    FitMainWindow(mainWindow);
+    controller->ApplyDutySettings();
+    return controller;
+}
+
+void TBottleFeatureController::BuildMenus() {
+    FMainMenu = Named(new QMenuBar(FForm), QStringLiteral("ApplicationMenu"));
+    // The menu bar sits above the window's content in its layout. A window designed without a
+    // layout gets an empty one so that the bar still has its place at the top.
+    QLayout* layout = FForm->layout();
+    if (!layout) {
+        layout = new QVBoxLayout(FForm);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->setMenuBar(FMainMenu);
+
+    FLanguageMenu = Named(new QMenu(kLanguageCaption, FMainMenu), QStringLiteral("LanguageMenu"));
+    FMainMenu->addMenu(FLanguageMenu);
+
+    FReportsMenu = Named(new QMenu(kReportsCaption, FMainMenu), QStringLiteral("ReportsMenu"));
+    FMainMenu->addMenu(FReportsMenu);
+    FCriterionReportItem =
+        Named(new QAction(kCriterionReportCaption, FReportsMenu), QStringLiteral("CriterionReportItem"));
+    FCriterionReportItem->setEnabled(false);
+    FReportsMenu->addAction(FCriterionReportItem);
+    connect(FCriterionReportItem, &QAction::triggered, this, [this] { Guarded([this] { CriterionReportItemClick(); }); });
+    FOptimizationReportItem =
+        Named(new QAction(kOptimizationReportCaption, FReportsMenu), QStringLiteral("OptimizationReportItem"));
+    FOptimizationReportItem->setEnabled(false);
+    FReportsMenu->addAction(FOptimizationReportItem);
+    connect(FOptimizationReportItem, &QAction::triggered, this,
+            [this] { Guarded([this] { OptimizationReportItemClick(); }); });
+
+    // A top-level item without a submenu: it acts when clicked.
+    FDutyMenu = Named(new QAction(kDutyCaption, FMainMenu), QStringLiteral("DutyMenu"));
+    FMainMenu->addAction(FDutyMenu);
+    connect(FDutyMenu, &QAction::triggered, this, [this] { Guarded([this] { DutyMenuClick(); }); });
+
+    FHelpMenu = Named(new QMenu(kHelpCaption, FMainMenu), QStringLiteral("HelpMenu"));
+    FMainMenu->addMenu(FHelpMenu);
+    FUserGuideItem = Named(new QAction(kUserGuideCaption, FHelpMenu), QStringLiteral("UserGuideItem"));
+    FHelpMenu->addAction(FUserGuideItem);
+    connect(FUserGuideItem, &QAction::triggered, this, [this] { Guarded([this] { UserGuideItemClick(); }); });
+    FAboutItem = Named(new QAction(kAboutCaption, FHelpMenu), QStringLiteral("AboutItem"));
+    FHelpMenu->addAction(FAboutItem);
+    connect(FAboutItem, &QAction::triggered, this, [this] { Guarded([this] { AboutItemClick(); }); });
+
+    BuildLanguageMenu();
+    // The content below the bar gets its new height now, so that fitting the window to its content
+    // counts the bar's height.
+    layout->invalidate();
+    layout->activate();
+}
+
+void TBottleFeatureController::BuildLanguageMenu() {
+    for (QAction* item : FLanguageMenu->actions()) {
+        FLanguageMenu->removeAction(item);
+        delete item;
+    }
+    delete languageGroup_;
+    languageGroup_ = new QActionGroup(FLanguageMenu);
+    languageGroup_->setExclusive(true);
+
+    ListLanguages(FLanguageFiles, FLanguageNames);
+    const QString current = CurrentLanguageFile();
+    for (qsizetype i = 0; i < FLanguageFiles.size(); ++i) {
+        auto* item = new QAction(FLanguageNames[i], FLanguageMenu);
+        item->setData(FLanguageFiles[i]);
+        item->setToolTip(FLanguageFiles[i]);
+        item->setStatusTip(FLanguageFiles[i]);
+        item->setCheckable(true);
+        item->setChecked(FLanguageFiles[i].compare(current, Qt::CaseInsensitive) == 0);
+        languageGroup_->addAction(item);
+        FLanguageMenu->addAction(item);
+        connect(item, &QAction::triggered, this, [this, item] { Guarded([this, item] { LanguageItemClick(item); }); });
+    }
+    checkedLanguageFile_ = current;
+}
+
+void TBottleFeatureController::UpdateMenuCaptions() {
+    FLanguageMenu->setTitle(kLanguageCaption);
+    FReportsMenu->setTitle(LocalizedText(kReportsCaption));
+    FCriterionReportItem->setText(LocalizedText(kCriterionReportCaption));
+    FOptimizationReportItem->setText(LocalizedText(kOptimizationReportCaption));
+    FDutyMenu->setText(LocalizedText(kDutyCaption));
+    FHelpMenu->setTitle(LocalizedText(kHelpCaption));
+    FUserGuideItem->setText(LocalizedText(kUserGuideCaption));
+    FAboutItem->setText(LocalizedText(kAboutCaption));
+}
+
+void TBottleFeatureController::CheckLanguageItems(const QString& fileName) {
+    for (QAction* item : FLanguageMenu->actions())
+        item->setChecked(LanguageFileOf(item).compare(fileName, Qt::CaseInsensitive) == 0);
+    checkedLanguageFile_ = fileName;
+}
+
+void TBottleFeatureController::LanguageItemClick(QObject* sender) {
+    auto* item = qobject_cast<QAction*>(sender);
+    if (!item) return;
+    if (!LoadLanguage(LanguageFileOf(item))) {
+        // The menu checked the clicked item on its own; the language did not change, so the
+        // marks go back to where they were.
+        CheckLanguageItems(checkedLanguageFile_);
+        return;
+    }
+    ApplyLanguage(FForm);
+    FitMainWindow(FForm);
+    UpdateMenuCaptions();
+    CheckLanguageItems(CurrentLanguageFile());
+}
+
+void TBottleFeatureController::CriterionReportItemClick() { ExportReport(false); }
+
+void TBottleFeatureController::OptimizationReportItemClick() { ExportReport(true); }
+
+// The calculation reports are not written yet; the items only become available.
+void TBottleFeatureController::ExportReport(bool) {}
+
+// The duty-mode settings dialog is not built yet.
+void TBottleFeatureController::DutyMenuClick() {}
+
+// Request files are not watched yet: the timer stays disabled.
+void TBottleFeatureController::ApplyDutySettings() {}
+
+void TBottleFeatureController::DutyTimerTick() {}
+
+void TBottleFeatureController::UserGuideItemClick() {
+    const QString path = UserGuideFolder() + QLatin1Char('/') + UserGuideFileName(CurrentLanguageFile());
+    if (QFileInfo(path).isFile()) {
+        // A guide that exists but cannot be opened is the desktop's business; nothing is reported.
+        services().OpenDocument(path);
+        return;
+    }
+    ShowErrorMessage(LocalizedText(QStringLiteral("Файл руководства пользователя не найден")) + QStringLiteral(": ") +
+                         QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                     FForm);
+}
+
+void TBottleFeatureController::AboutItemClick() { ShowAboutWindow(FForm); }
+
+namespace rz {
+
+QString UserGuideFolder() {
+    const QString& folder = UserGuideFolderOverride();
+    if (!folder.isEmpty()) return folder;
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/docs");
+}
+
+void SetUserGuideFolderForTests(const QString& folder) {
+    QString cleaned = folder;
+    while (cleaned.size() > 1 && cleaned.endsWith(QLatin1Char('/'))) cleaned.chop(1);
+    UserGuideFolderOverride() = cleaned;
+}
+
+QString UserGuideFileName(const QString& languageFile) {
+    return languageFile.compare(QLatin1String("Russian.lng"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("UserGuide_RU.html")
+               : QStringLiteral("UserGuide_EN.html");
+}
+
+}  // namespace rz
