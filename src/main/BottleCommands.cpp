@@ -1,10 +1,14 @@
 // The wiring of the main window's handlers, and the commands that open other windows.
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 
+#include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
+#include "platform/NumberFormat.h"
+#include "platform/Services.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 
@@ -37,4 +41,11 @@ void TFBottle::Button4Click() {}
 void TFBottle::Button5Click() {}
 void TFBottle::Button9Click() {}
 void TFBottle::Button10Click() {}
-void TFBottle::Button11Click() {}
+void TFBottle::Button11Click() {
+    double grossMass = 0;
+    if (!TryStrToFloat(Label103->text(), grossMass)) grossMass = 0;
+    TFGOST914290 strength(this);
+    strength.SetInputValues(StrToFloat(Edit45->text()), StrToFloat(Edit46->text()), StrToFloat(Edit47->text()),
+                            grossMass, true);
+    services().ShowModal(&strength);
+}

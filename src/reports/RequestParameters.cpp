@@ -13,9 +13,14 @@
 namespace rz {
 namespace {
 
-QObject* FindComponent(QWidget* window, const QString& name) {
+bool IsInputControl(QObject* o) {
+    return qobject_cast<QLineEdit*>(o) || qobject_cast<QCheckBox*>(o) || qobject_cast<RadioGroup*>(o) ||
+           qobject_cast<UpDown*>(o);
+}
+
+QObject* FindInputControl(QWidget* window, const QString& name) {
     for (QObject* child : window->findChildren<QObject*>())
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsInputControl(child)) return child;
     return nullptr;
 }
 
@@ -34,10 +39,10 @@ KeyValues SectionEntries(const IniFile& ini, const QString& section) {
     return entries;
 }
 
-int ApplyControlValues(QWidget* window, const KeyValues& entries) {
-    int applied = 0;
+QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
+    QStringList skipped;
     for (const auto& [key, value] : entries) {
-        QObject* component = FindComponent(window, key);
+        QObject* component = FindInputControl(window, key);
         if (auto* edit = qobject_cast<QLineEdit*>(component)) {
             edit->setText(value);
         } else if (auto* box = qobject_cast<QCheckBox*>(component)) {
@@ -53,11 +58,10 @@ int ApplyControlValues(QWidget* window, const KeyValues& entries) {
             int position = 0;
             if (TryStrToInt(value, position)) upDown->setPosition(position);
         } else {
-            continue;
+            skipped << key;
         }
-        ++applied;
     }
-    return applied;
+    return skipped;
 }
 
 KeyValues ControlValues(QWidget* window) {

@@ -19,7 +19,7 @@ using Gost9142Batch = GostFixture;
 
 TEST_F(Gost9142Batch, ValuesApplyByNameAsUserInput) {
     TFGOST914290& w = Window();
-    const QStringList unknown = ApplyGost9142Values(w, {
+    const QStringList unknown = ApplyControlValues(&w, Gost9142Values{
                                                            {"edit1", "400"},
                                                            {"EDIT4", "12.5"},
                                                            {"UpDown1", "5"},
@@ -41,7 +41,7 @@ TEST_F(Gost9142Batch, ValuesApplyByNameAsUserInput) {
     EXPECT_FALSE(w.FHumidityCheckBox->isEnabled());  // the product-load box's handler ran
     EXPECT_EQ(w.Label10->text(), "0");                // labels are not inputs
 
-    ApplyGost9142Values(w, {{"GostProductLoadCheckBox", "0"}, {"UpDown1", "many"}, {"RadioGroup1", "7"},
+    ApplyControlValues(&w, Gost9142Values{{"GostProductLoadCheckBox", "0"}, {"UpDown1", "many"}, {"RadioGroup1", "7"},
                             {"GostCutoutsCheckBox", "yes"}, {"Edit5", "12"}});
     EXPECT_FALSE(w.FProductLoadCheckBox->isChecked());
     EXPECT_TRUE(w.FHumidityCheckBox->isEnabled());
@@ -49,15 +49,15 @@ TEST_F(Gost9142Batch, ValuesApplyByNameAsUserInput) {
     EXPECT_FALSE(w.FCutoutsCheckBox->isChecked());
     EXPECT_EQ(w.UpDown1->position(), 12);  // the edit drives the up-down
 
-    ApplyGost9142Values(w, {{"RadioGroup1", "-1"}});
+    ApplyControlValues(&w, Gost9142Values{{"RadioGroup1", "-1"}});
     EXPECT_EQ(w.RadioGroup1->itemIndex(), -1);
-    ApplyGost9142Values(w, {{"RadioGroup1", "x"}});
+    ApplyControlValues(&w, Gost9142Values{{"RadioGroup1", "x"}});
     EXPECT_EQ(w.RadioGroup1->itemIndex(), 0);
 }
 
 TEST_F(Gost9142Batch, ResultsComeAsNamedLabelTextsInOrder) {
     TFGOST914290& w = Window();
-    ApplyGost9142Values(w, {{"GostHumidityCheckBox", "1"}});
+    ApplyControlValues(&w, Gost9142Values{{"GostHumidityCheckBox", "1"}});
     w.Button1Click();
     const Gost9142Values expected{
         {"Gost9142.Label10", "1148.4"}, {"Gost9142.Label11", "94.2"}, {"Gost9142.Label14", "3"},
@@ -70,7 +70,7 @@ TEST_F(Gost9142Batch, ReportFileIsWrittenWithoutDialogsAndAPdfReaderOpensIt) {
     QTemporaryDir folder;
     const QString path = folder.filePath("gost.pdf");
     TFGOST914290& w = Window();
-    ApplyGost9142Values(w, {{"GostProductLoadCheckBox", "1"}});
+    ApplyControlValues(&w, Gost9142Values{{"GostProductLoadCheckBox", "1"}});
     WriteGost9142ReportFile(w, path);
     EXPECT_EQ(w.Label10->text(), "не проводится");  // recalculated first
     EXPECT_TRUE(services_.saveDialogTitles.isEmpty());
@@ -100,9 +100,9 @@ TEST_F(Gost9142Batch, ReportFileIsWrittenWithoutDialogsAndAPdfReaderOpensIt) {
 TEST_F(Gost9142Batch, ReportFileFailsLikeTheCommand) {
     TFGOST914290& w = Window();
     QTemporaryDir folder;
-    ApplyGost9142Values(w, {{"Edit2", "0"}});
+    ApplyControlValues(&w, Gost9142Values{{"Edit2", "0"}});
     EXPECT_THROW(WriteGost9142ReportFile(w, folder.filePath("a.pdf")), EZeroDivide);
     EXPECT_FALSE(QFile::exists(folder.filePath("a.pdf")));
-    ApplyGost9142Values(w, {{"Edit2", "200"}});
+    ApplyControlValues(&w, Gost9142Values{{"Edit2", "200"}});
     EXPECT_THROW(WriteGost9142ReportFile(w, folder.filePath("no/such/folder/a.pdf")), EInOutError);
 }

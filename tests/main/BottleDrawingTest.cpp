@@ -41,12 +41,14 @@ TEST_F(BottleWindowTest, FlatBottomDrawsNoDome) {
 TEST_F(BottleWindowTest, OutlineIsSymmetric) {
     window->Button7Click();
     const QImage& picture = window->Image2->picture();
-    int asymmetric = 0;
+    const int w = picture.width();
+    // The body mirrors about cx = 48, the neck and shoulders about w / 2: allow one pixel.
+    auto red = [&](int x, int y) { return x >= 0 && x < w && IsRed(picture.pixelColor(x, y)); };
+    int unmatched = 0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 1; x < picture.width(); ++x)
-            if (IsRed(picture.pixelColor(x, y)) != IsRed(picture.pixelColor(picture.width() - x, y))) ++asymmetric;
-    // Rounding of the mirrored arcs may differ by a pixel here and there, never by a line.
-    EXPECT_LT(asymmetric, 12);
+        for (int x = 0; x < w; ++x)
+            if (red(x, y) && !red(w - 1 - x, y) && !red(w - x, y) && !red(w - 2 - x, y)) ++unmatched;
+    EXPECT_EQ(unmatched, 0);
 }
 
 TEST_F(BottleWindowTest, AWiderVariantOnImage3KeepsItsNeck) {

@@ -43,8 +43,10 @@ TEST_F(BottleWindowTest, SearchedVariantKeepsTheVolumeAndCanBeWrittenBack) {
     EXPECT_NEAR(window->model().geometry.Volume, target, target * 0.002);
     window->CheckBox12->setChecked(true);
     window->Button8Click();
-    EXPECT_EQ(Text("Edit3"), FormatDecimals(58 * x, 2));
-    EXPECT_EQ(Text("Edit33"), FormatDecimals(24 * x, 2));
+    // Label125 shows the factor to 3 decimals; the written diameters carry the exact one.
+    EXPECT_NEAR(StrToFloat(Text("Edit3")), 58 * x, 58 * 0.0005 + 0.005);
+    EXPECT_NEAR(StrToFloat(Text("Edit33")), 24 * x, 24 * 0.0005 + 0.005);
+    EXPECT_EQ(Text("Edit3"), FormatDecimals(window->model().profile.D[0], 2));
     EXPECT_NE(Text("Edit1"), "200");
     window->Button2Click(nullptr);
     EXPECT_NEAR(window->model().state.TargetVolume, target, target * 0.01);

@@ -94,3 +94,18 @@ TEST(BatchCommand, BadArgumentsAndMissingRequestsExitWithTwo) {
         EXPECT_FALSE(run.err.isEmpty());
     }
 }
+
+TEST(BatchCommand, Gost9142SectionAddsTheStrengthResultsAndItsReport) {
+    QTemporaryDir dir;
+    const QString request = WriteRequest(dir,
+                                         "[Gost9142]\nEdit1=380\nEdit2=290\nEdit3=300\nEdit4=10.5\nUpDown1=8\n"
+                                         "GostCutoutsCheckBox=0\n");
+    const QString pdf = dir.filePath("gost.pdf");
+    const BatchResult run = Batch({request, "--pdf", pdf}, dir.path());
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_NE(Value(run.out, "Gost9142.Label10"), "<missing>");
+    EXPECT_NE(Value(run.out, "Gost9142.Label19"), "<missing>");
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF-1.4"));
+}

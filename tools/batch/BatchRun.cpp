@@ -5,7 +5,10 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <memory>
 
+#include "box/Gost9142Batch.h"
+#include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
 #include "platform/Errors.h"
 #include "platform/ImageView.h"
@@ -84,11 +87,19 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
 
     RecordingServices recorder;
     TFBottle window(TFBottle::Options{false, false, false});
+    const QString gostSection = QStringLiteral("Gost9142");
+    std::unique_ptr<TFGOST914290> gost;
     QString error;
     try {
         ApplyControlValues(&window, SectionEntries(request, QStringLiteral("Parameters")));
         if (options.search) window.Button6Click();
         else window.Button2Click(nullptr);
+        if (request.HasSection(gostSection)) {
+            gost = std::make_unique<TFGOST914290>(&window);
+            ApplyControlValues(gost.get(), SectionEntries(request, gostSection));
+            gost->Button1Click();
+            if (!options.gostPdf.isEmpty()) WriteGost9142ReportFile(*gost, options.gostPdf);
+        }
     } catch (const AppError& e) {
         error = e.text();
     } catch (const std::exception& e) {
@@ -97,7 +108,9 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (!options.graphFile.isEmpty() && !window.Image4->picture().save(options.graphFile, "PNG"))
         Print(err, QStringLiteral("rurozorer-batch: cannot write %1\n").arg(options.graphFile));
 
-    const KeyValues controls = ControlValues(&window);
+    KeyValues controls = ControlValues(&window);
+    if (gost)
+        for (const auto& result : Gost9142Results(*gost)) controls.push_back(result);
     if (options.json) {
         QJsonObject values;
         for (const auto& [name, text] : controls) values.insert(name, text);
