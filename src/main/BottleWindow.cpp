@@ -25,6 +25,7 @@ TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), o
     setObjectName(QStringLiteral("FBottle"));
     BuildControls();
     ConnectHandlers();
+    TabSheet5->installEventFilter(this);
     loading_ = false;
     FormCreate();
 }
@@ -83,6 +84,14 @@ void TFBottle::changeEvent(QEvent* event) {
 void TFBottle::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FormResize();
+}
+
+bool TFBottle::eventFilter(QObject* watched, QEvent* event) {
+    // The graph tab gets its final size only when the page control lays it out, after the
+    // window's own resize: the graph picture follows the tab.
+    if (watched == TabSheet5 && event->type() == QEvent::Resize && Image4->picture().size() != TabSheet5->size())
+        FormResize();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TFBottle::closeEvent(QCloseEvent* event) {

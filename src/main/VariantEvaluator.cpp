@@ -39,7 +39,6 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
         result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,
                                  entered.h * kh, state.Board);
         volume = VolumeAt(kh, entered);
-        ++result.volumeCalls;
     } while ((target < volume || kk < 0) && (volume < target || kk > 0));
     state.StackHeight = result.stack.StackHeight;
 
@@ -49,11 +48,9 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
     return result;
 }
 
-VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& settings) {
+void VariantEvaluator::PriceVariant(VariantEvaluation& result, const VariantSettings& settings) {
     ++evaluationCount;
-    VariantEvaluation result = ScaleVariant(kk, settings);
     PackagingState& s = state;
-
     s.GlassCost = geometry.AreaTotal * profile.t * s.GlassPrice / 1e9;
     s.BoxH = profile.h + 1;
     const double g = settings.sweepAngle ? s.TurnAngle : settings.fixedAngle;
@@ -65,29 +62,37 @@ VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& s
     s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
     s.LatticeCost = s.LatticeArea * s.LatticePrice / 1e6 + (s.nL + s.nW) * settings.workCostPerStrip;
     s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
-    result.level = FillLevel(profile, geometry, s.NominalVolume);
     result.criterion = Criterion(s);
+}
+
+VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& settings) {
+    VariantEvaluation result = ScaleVariant(kk, settings);
+    result.level = FillLevel(profile, geometry, state.NominalVolume);
+    PriceVariant(result, settings);
     return result;
 }
 
 VariantEvaluation VariantEvaluator::EvaluateBestAngle(double kk, const VariantSettings& settings) {
-    if (settings.orientation != Turned) {
-        return Evaluate(kk, settings);
-    }
+    if (settings.orientation != Turned) return Evaluate(kk, settings);
+    // The angle turns the bottles in their cells, not the bottle: the variant is built once and
+    // priced at each angle.
+    VariantEvaluation result = ScaleVariant(kk, settings);
+    result.level = FillLevel(profile, geometry, state.NominalVolume);
     const double quarter = std::numbers::pi / 2;
     const double step = std::numbers::pi / 20;
     double best = 1000000;
     double bestAngle = 0;
     for (double angle = 0; angle <= quarter; angle += step) {
         state.TurnAngle = angle;
-        const double c = Evaluate(kk, settings).criterion;
-        if (c < best) {
-            best = c;
+        PriceVariant(result, settings);
+        if (result.criterion < best) {
+            best = result.criterion;
             bestAngle = angle;
         }
     }
     state.TurnAngle = bestAngle;
-    return Evaluate(kk, settings);
+    PriceVariant(result, settings);
+    return result;
 }
 
 }  // namespace rz

@@ -36,7 +36,6 @@ struct VariantEvaluation {
     double finalHeightFactor = 1;   // kh' the heights were rescaled by
     FillLevelResult level;
     StackResult stack;
-    int volumeCalls = 0;
 };
 
 // The working state of the calculations: the bottle profile and geometry of the last computation
@@ -50,8 +49,10 @@ public:
     long evaluationCount = 0;
     long volumeCallCount = 0;
 
-    // Builds the variant with diameters x (1 + kk) and fitted heights; returns the volume calls.
+    // Builds the variant with diameters x (1 + kk) and heights fitted to the target volume.
     VariantEvaluation ScaleVariant(double kk, const VariantSettings& settings);
+    // Box, lattice, pallet and criterion of the variant built last, at the current turning angle.
+    void PriceVariant(VariantEvaluation& result, const VariantSettings& settings);
     // The criterion of the variant at the current turning angle.
     VariantEvaluation Evaluate(double kk, const VariantSettings& settings);
     // With orientation 3: the criterion at the best of eleven angles from 0 to 90 degrees,
