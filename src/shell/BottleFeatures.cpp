@@ -94,7 +94,8 @@ void TBottleFeatureController::BuildMenus() {
         Named(new QAction(kCriterionReportCaption, FReportsMenu), QStringLiteral("CriterionReportItem"));
     FCriterionReportItem->setEnabled(false);
     FReportsMenu->addAction(FCriterionReportItem);
-    connect(FCriterionReportItem, &QAction::triggered, this, [this] { Guarded([this] { CriterionReportItemClick(); }); });
+    connect(FCriterionReportItem, &QAction::triggered, this,
+            [this] { Guarded([this] { CriterionReportItemClick(); }); });
     FOptimizationReportItem =
         Named(new QAction(kOptimizationReportCaption, FReportsMenu), QStringLiteral("OptimizationReportItem"));
     FOptimizationReportItem->setEnabled(false);

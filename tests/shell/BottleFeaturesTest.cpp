@@ -98,9 +98,7 @@ protected:
     }
 
     // The main window without bottle.ini, with its application menu.
-    std::unique_ptr<TFBottle> MakeWindow() {
-        return std::make_unique<TFBottle>(TFBottle::Options{false, false, true});
-    }
+    std::unique_ptr<TFBottle> MakeWindow() { return std::make_unique<TFBottle>(TFBottle::Options{false, false, true}); }
     static TBottleFeatureController* Controller(QWidget& window) {
         return window.findChild<TBottleFeatureController*>(QStringLiteral("BottleFeatureController"),
                                                            Qt::FindDirectChildrenOnly);

@@ -1,9 +1,16 @@
 // The language files shipped in lang/: well formed, and the English one leaves no Russian text in
-// the windows designed with captions.
+// the windows designed with captions and fits their controls.
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QLabel>
+#include <QLayout>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 #include "box/Gost9142Form.h"
@@ -46,6 +53,38 @@ void ExpectNoRussianCaption(const QWidget& window, const QStringList& exempt = {
     }
 }
 
+// Every label, check box, radio item and button of a window shows its whole text.
+void ExpectTextsFit(const QWidget& window) {
+    for (RadioGroup* group : window.findChildren<RadioGroup*>()) group->layout()->activate();
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        if (label->text().isEmpty() || label->isHidden()) continue;
+        const QFontMetrics metrics(label->font());
+        const QRect needed =
+            label->wordWrap() ? metrics.boundingRect(QRect(0, 0, label->width(), 1000), Qt::TextWordWrap, label->text())
+                              : QRect(0, 0, metrics.horizontalAdvance(label->text()), metrics.height());
+        EXPECT_LE(needed.width(), label->width())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+        EXPECT_LE(needed.height(), label->height())
+            << label->objectName().toStdString() << " \"" << label->text().toStdString() << "\"";
+    }
+    for (const QAbstractButton* button : window.findChildren<QAbstractButton*>()) {
+        const QStyle* style = button->style();
+        int chrome = 8;  // a push button's padding of 4 pixels at each side
+        if (qobject_cast<const QCheckBox*>(button))
+            chrome =
+                style->pixelMetric(QStyle::PM_IndicatorWidth) + style->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+        else if (qobject_cast<const QRadioButton*>(button))
+            chrome = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth) +
+                     style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing);
+        else if (!qobject_cast<const QPushButton*>(button))
+            continue;
+        EXPECT_LE(chrome + button->fontMetrics().horizontalAdvance(button->text()), button->width())
+            << button->objectName().toStdString() << " \"" << button->text().toStdString() << "\"";
+    }
+    for (const RadioGroup* group : window.findChildren<RadioGroup*>())
+        EXPECT_LE(group->minimumSizeHint().width(), group->width()) << group->objectName().toStdString();
+}
+
 class ShippedLanguagesTest : public LocalizationFixture {
 protected:
     void SetUp() override {
@@ -80,26 +119,31 @@ TEST_F(ShippedLanguagesTest, EveryLineNamesOneTextOnceWithATranslation) {
     EXPECT_EQ(names[files.indexOf("Russian.lng")], "Русский");
 }
 
-TEST_F(ShippedLanguagesTest, EnglishTranslatesTheWholeMainWindowAndItsMenu) {
+TEST_F(ShippedLanguagesTest, EnglishTranslatesTheWholeMainWindowAndItsMenuAndFits) {
     WriteSettings("[Interface]\nLanguage=English.lng\n");
     TFBottle window(TFBottle::Options{false, false, true});
     ASSERT_EQ(CurrentLanguageFile(), "English.lng");
     QStringList languageNames;
     for (const QAction* item : window.findChild<QMenu*>("LanguageMenu")->actions()) languageNames << item->text();
     ExpectNoRussianCaption(window, languageNames);
+    ExpectTextsFit(window);
+    window.show();  // lays out the groups and runs the first calculation
+    QApplication::processEvents();
+    ExpectTextsFit(window);
     // Texts the program builds itself.
-    for (const char* text : {"Номинальный объём превосходит объём бутылки!",
-                             "Стоимость решётки не может быть меньше стоимости работы по высчке и сборке!",
-                             "Ошибка в файле bottle.ini", "О программе", "Файл руководства пользователя не найден",
-                             "Не удалось создать PDF-отчёт", "Режим дежурства"})
+    for (const char* text :
+         {"Номинальный объём превосходит объём бутылки!",
+          "Стоимость решётки не может быть меньше стоимости работы по высчке и сборке!", "Ошибка в файле bottle.ini",
+          "О программе", "Файл руководства пользователя не найден", "Не удалось создать PDF-отчёт", "Режим дежурства"})
         EXPECT_FALSE(HasCyrillic(LocalizedText(QString::fromUtf8(text)))) << text;
 }
 
-TEST_F(ShippedLanguagesTest, EnglishTranslatesTheBoxStrengthWindow) {
+TEST_F(ShippedLanguagesTest, EnglishTranslatesTheBoxStrengthWindowAndFits) {
     WriteSettings("[Interface]\nLanguage=English.lng\n");
     TFGOST914290 window;
     ASSERT_EQ(CurrentLanguageFile(), "English.lng");
     ExpectNoRussianCaption(window);
+    ExpectTextsFit(window);
     for (const char* word : {"не проводится", "не требуется", "экспериментально"})
         EXPECT_FALSE(HasCyrillic(LocalizedText(QString::fromUtf8(word)))) << word;
 }
