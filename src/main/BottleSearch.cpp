@@ -43,8 +43,13 @@ void TFBottle::Button6Click() {
         ~DrawPendingOnExit() { window->FlushDeferredImage3(); }
     } drawPending{this};
 
-    QImage& graph = Image4->picture();
-    Canvas canvas(graph);
+    const LocalMinima minima = ScanAndDrawGraph(lo, hi, dmax);
+    Image4->update();
+    ShowSearchResults(minima, dmax);
+}
+
+LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
+    Canvas canvas(Image4->picture());
     const int w = canvas.Width(), h = canvas.Height();
     canvas.font.color = Colors::Black;
     canvas.brush = CanvasBrush{Colors::White, Qt::SolidPattern};
@@ -103,8 +108,10 @@ void TFBottle::Button6Click() {
                        FormatDecimals(minima.Best1 + fraction * (cmax - minima.Best1), 2));
         canvas.MoveTo(px, py);
     }
-    Image4->update();
+    return minima;
+}
 
+void TFBottle::ShowSearchResults(const LocalMinima& minima, double dmax) {
     refresh_ddhh();
     Label81->setText(WithUnit(minima.Best1));
     Label58->setText(FormatDecimals(dmax * minima.X1, 2));

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
@@ -16,6 +17,7 @@
 #include "main/FitMainWindow.h"
 #include "platform/Services.h"
 #include "shell/FeatureHooks.h"
+#include "shell/Localization.h"
 
 using namespace rz;
 
@@ -25,7 +27,7 @@ TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), o
     setObjectName(QStringLiteral("FBottle"));
     BuildControls();
     ConnectHandlers();
-    TabSheet5->installEventFilter(this);
+    for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) page->installEventFilter(this);
     loading_ = false;
     FormCreate();
 }
@@ -62,7 +64,7 @@ void TFBottle::RadioGroup4Click() {
 }
 
 void TFBottle::FormActivate() {
-    for (QLabel* unit : UnitLabels) unit->setText(QStringLiteral("у.е."));
+    for (QLabel* unit : UnitLabels) unit->setText(LocalizedText(QStringLiteral("у.е.")));
     model_.state.SearchActive = false;
     Button2Click(nullptr);
 }
@@ -78,7 +80,26 @@ void TFBottle::FormClose() { C1Click(); }
 
 void TFBottle::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Guarded([this] { FormActivate(); });
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        activatedOnce_ = true;
+        Guarded([this] { FormActivate(); });
+    }
+}
+
+void TFBottle::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (shownOnce_) return;
+    shownOnce_ = true;
+    const QRect area = services().ScreenWorkArea(this);
+    move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    // Without a window manager the window is never activated; the first showing still calculates.
+    QTimer::singleShot(0, this, [this] {
+        activateWindow();
+        if (!activatedOnce_) {
+            activatedOnce_ = true;
+            Guarded([this] { FormActivate(); });
+        }
+    });
 }
 
 void TFBottle::resizeEvent(QResizeEvent* event) {
@@ -87,10 +108,16 @@ void TFBottle::resizeEvent(QResizeEvent* event) {
 }
 
 bool TFBottle::eventFilter(QObject* watched, QEvent* event) {
-    // The graph tab gets its final size only when the page control lays it out, after the
-    // window's own resize: the graph picture follows the tab.
-    if (watched == TabSheet5 && event->type() == QEvent::Resize && Image4->picture().size() != TabSheet5->size())
+    // The page control sizes only the page it shows, after the window's own resize. All pages
+    // share one rectangle, so the graph tab takes the shown page's size at once and the graph
+    // picture follows; showing the graph tab later then changes nothing.
+    // Hidden pages receive stale sizes when first polished; only the shown page counts.
+    auto* page = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Resize && page && page == PageControl1->currentWidget() && page->isVisible() &&
+        page->size() != Image4->picture().size()) {
+        if (page != TabSheet5) TabSheet5->setGeometry(page->geometry());
         FormResize();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

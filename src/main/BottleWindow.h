@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "main/BottleOutline.h"
+#include "main/DiameterSearch.h"
 #include "main/VariantEvaluator.h"
 #include "platform/CommandGuard.h"
 
@@ -120,6 +121,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -142,6 +144,9 @@ private:
     // The outline of the given measures on an image; returns its scale and centre.
     rz::OutlinePlacement DrawOutline(rz::ImageView* image, double kk, double kh);
     void SetProgress(double x, double lo, double hi);
+    // The two passes of the search over the factor range, drawn on Image4; the ranked minima.
+    rz::LocalMinima ScanAndDrawGraph(double lo, double hi, double dmax);
+    void ShowSearchResults(const rz::LocalMinima& minima, double dmax);
     // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
     void FlushDeferredImage3();
 
@@ -150,6 +155,8 @@ private:
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool loading_ = true;  // still building the window from its design
+    bool shownOnce_ = false;
+    bool activatedOnce_ = false;
     rz::OutlinePlacement lastImage2Placement_;
     rz::OutlinePlacement lastImage3Placement_;
     // While the search scans, Image3 is drawn only once at the end, for the last variant.

@@ -113,3 +113,18 @@ TEST_F(BottleWindowTest, GraphGoesToTheClipboard) {
         for (int y = 0; y < copied.height() && !blue; ++y) blue = copied.pixelColor(x, y) == QColor(0, 0, 255);
     EXPECT_TRUE(blue);
 }
+
+TEST_F(BottleWindowTest, TheGraphFitsItsTabAndSurvivesShowingIt) {
+    window->show();
+    QApplication::processEvents();
+    window->Button6Click();
+    window->grab();  // polishes the hidden pages, as painting the window does
+    QApplication::processEvents();
+    const QImage& graph = window->Image4->picture();
+    EXPECT_EQ(graph.size(), window->TabSheet5->size());
+    EXPECT_GT(graph.width(), 400);
+    bool blue = false;
+    for (int x = 0; x < graph.width() && !blue; ++x)
+        for (int y = 0; y < graph.height() && !blue; ++y) blue = graph.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+}
