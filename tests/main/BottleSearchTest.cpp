@@ -6,6 +6,7 @@
 #include "main/BottleWindowFixture.h"
 #include "main/DiameterSearch.h"
 #include "platform/ImageView.h"
+#include "platform/TabSheet.h"
 
 using namespace rz;
 
