@@ -74,32 +74,36 @@ TEST_F(BottleWindowTest, CriterionForAFactor) {
     EXPECT_EQ(Text("Label74"), Text("Label68"));
 }
 
-TEST_F(BottleWindowTest, SearchFailuresShowTheirMessage) {
+TEST_F(BottleWindowTest, SearchFailuresShowTheirMessageAndTheNextSearchWorks) {
     struct Case {
-        const char* edit;
-        const char* value;
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> edits;
+        std::vector<QCheckBox*> unchecked;
         const char* message;
     } cases[] = {
-        {"Edit24", "70", "Floating point division by zero"},  // empty range: CMax - Best1 = -1e6, then nothing
-        {"Edit44", "abc", "'abc' is not a valid floating point value"},
+        // No point is scanned: the initial minima stand, and the factor 10000 prices no pallet.
+        {"empty range", {{"Edit24", "70"}}, {}, "Floating point division by zero"},
+        {"flat criterion", {}, {window->CheckBox8, window->CheckBox9, window->CheckBox10, window->CheckBox11},
+         "Floating point division by zero"},
+        {"no diameters",
+         {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit7", "0"}, {"Edit9", "0"}, {"Edit31", "0"}, {"Edit33", "0"}},
+         {},
+         "Floating point division by zero"},
+        {"radius not a number", {{"Edit44", "abc"}}, {}, "'abc' is not a valid floating point value"},
     };
     for (const auto& c : cases) {
+        TFBottle fresh(TFBottle::Options{false, false, false});
         fake.messages.clear();
-        Set(c.edit, c.value);
-        Command([&] { window->Button6Click(); });
-        EXPECT_LE(fake.messages.size(), 1u);
-        Set("Edit24", "50");
-        Set("Edit44", "0.05");
-        fake.messages.clear();
-        Command([&] { window->Button6Click(); });
-        EXPECT_TRUE(fake.messages.empty()) << c.edit;
+        for (const auto& [name, value] : c.edits) fresh.findChild<QLineEdit*>(name)->setText(value);
+        for (QCheckBox* box : c.unchecked) fresh.findChild<QCheckBox*>(box->objectName())->setChecked(false);
+        fresh.Guarded([&] { fresh.Button6Click(); });
+        // The error that stopped the search is the last thing shown.
+        ASSERT_FALSE(fake.messages.empty()) << c.what;
+        EXPECT_EQ(fake.messages.back().text, c.message) << c.what;
     }
-}
-
-TEST_F(BottleWindowTest, AllDiametersZeroStopsTheSearch) {
-    for (const char* e : {"Edit3", "Edit5", "Edit7", "Edit9", "Edit31", "Edit33"}) Set(e, "0");
+    fake.messages.clear();
     Command([&] { window->Button6Click(); });
-    ASSERT_FALSE(fake.messages.empty());
+    EXPECT_TRUE(fake.messages.empty());
 }
 
 TEST_F(BottleWindowTest, GraphGoesToTheClipboard) {
