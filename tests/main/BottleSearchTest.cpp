@@ -133,3 +133,14 @@ TEST_F(BottleWindowTest, TheGraphFitsItsTabAndSurvivesShowingIt) {
         for (int y = 0; y < graph.height() && !blue; ++y) blue = graph.pixelColor(x, y) == QColor(0, 0, 255);
     EXPECT_TRUE(blue);
 }
+
+TEST_F(BottleWindowTest, ASearchWithADerivedGlassPriceRanksWithThatPrice) {
+    window->CheckBox3->setChecked(true);
+    Set("Edit23", "1.5");  // three times the default glass cost: narrower bottles win
+    window->Button6Click();
+    const QStringList first = {Text("Label81"), Text("Label125"), Text("Label120"), Text("Label123")};
+    window->Button6Click();  // runs forward from the derived price shown in Edit13
+    const QStringList second = {Text("Label81"), Text("Label125"), Text("Label120"), Text("Label123")};
+    EXPECT_EQ(first, second);
+    EXPECT_NE(StrToFloat(Text("Edit13")), 4000);
+}
