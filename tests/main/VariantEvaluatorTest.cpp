@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "main/VariantEvaluator.h"
+
+using namespace rz;
+
+namespace {
+// The working state of the default design as the full calculation leaves it.
+VariantEvaluator DefaultDesign() {
+    VariantEvaluator model;
+    model.geometry = ComputeGeometry(model.profile);
+    PackagingState& s = model.state;
+    s.TargetVolume = model.geometry.Volume;
+    s.nL = 4;
+    s.nW = 3;
+    s.PartitionL = s.PartitionT = 1;
+    s.GapL = s.GapW = 5;
+    s.LatticeHeight = 112.5;
+    s.Board = 3;
+    s.BoardPrice = 10;
+    s.LatticePrice = 6;
+    s.GlassPrice = 4000;
+    s.PalletCost = 1000;
+    s.PalletL = 1200;
+    s.PalletW = 1000;
+    s.NominalVolume = 0.25;
+    return model;
+}
+}  // namespace
+
+TEST(VariantEvaluator, FactorOneIsTheEnteredDesignWithOneVolumeComputation) {
+    VariantEvaluator model = DefaultDesign();
+    const long before = model.volumeCallCount;
+    const VariantEvaluation e = model.ScaleVariant(0, VariantSettings{});
+    EXPECT_EQ(model.volumeCallCount - before, 1);
+    EXPECT_EQ(e.heightFactor, 1.0);
+    EXPECT_EQ(e.finalHeightFactor, 1.0);
+    EXPECT_EQ(model.profile.h, 200.0);
+    EXPECT_EQ(model.profile.H[4], 110.0);
+}
+
+TEST(VariantEvaluator, WiderBottlesGetLowerAndNarrowerOnesTaller) {
+    struct Case {
+        double kk;
+        bool lower;
+    } cases[] = {{0.1, true}, {-0.1, false}};
+    for (const Case& c : cases) {
+        VariantEvaluator model = DefaultDesign();
+        const double target = model.state.TargetVolume;
+        const VariantEvaluation e = model.ScaleVariant(c.kk, VariantSettings{});
+        EXPECT_DOUBLE_EQ(model.profile.D[0], 58 * (1 + c.kk));
+        EXPECT_EQ(model.profile.D[5], 24 * (1 + c.kk));
+        // The last trial volume has crossed the target by less than one 0.001 step of height.
+        if (c.lower) EXPECT_LE(model.geometry.Volume, target);
+        else EXPECT_GE(model.geometry.Volume, target);
+        EXPECT_NEAR(model.geometry.Volume, target, target * 0.002);
+        EXPECT_EQ(model.profile.h < 200, c.lower);
+        EXPECT_LE(e.finalHeightFactor, e.heightFactor);
+        EXPECT_DOUBLE_EQ(model.profile.h, 200 * e.finalHeightFactor);
+    }
+}
+
+TEST(VariantEvaluator, FixedBottomKeepsD1) {
+    VariantEvaluator model = DefaultDesign();
+    VariantSettings settings;
+    settings.fixBottom = true;
+    model.ScaleVariant(0.2, settings);
+    EXPECT_EQ(model.profile.D[0], 58);
+    EXPECT_DOUBLE_EQ(model.profile.D[1], 58 * 1.2);
+    EXPECT_DOUBLE_EQ(model.profile.Dmax, 58 * 1.2);
+}
+
+TEST(VariantEvaluator, BestAngleWithoutSweepingKeepsTheFirstAngle) {
+    VariantEvaluator model = DefaultDesign();
+    model.profile.Shape = ShapeElliptic;
+    model.profile.k = 1.3;
+    model.geometry = ComputeGeometry(model.profile);
+    model.state.TargetVolume = model.geometry.Volume;
+    VariantSettings settings;
+    settings.orientation = Turned;
+    settings.sweepAngle = false;  // the typed angle governs: all eleven angles price alike
+    const long before = model.evaluationCount;
+    model.EvaluateBestAngle(0, settings);
+    EXPECT_EQ(model.evaluationCount - before, 12);
+    EXPECT_EQ(model.state.TurnAngle, 0);
+}
+
+TEST(VariantEvaluator, AllSwitchesOffGiveZero) {
+    VariantEvaluator model = DefaultDesign();
+    PackagingState& s = model.state;
+    s.UseGlass = s.UseBox = s.UseLattice = s.UsePallet = false;
+    EXPECT_EQ(model.Evaluate(0.05, VariantSettings{}).criterion, 0);
+}
