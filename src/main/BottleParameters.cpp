@@ -2,9 +2,9 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
-#include <QSaveFile>
 
 #include "main/BottleWindow.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -36,10 +36,8 @@ void TFBottle::C1Click() {
     for (int n = 1; n <= 49; ++n) line(EditNumber(n)->text());
     for (QCheckBox* box : SavedCheckBoxes()) line(box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (RadioGroup* group : SavedRadioGroups()) line(QString::number(group->itemIndex()));
-    // Written through a temporary file and a rename: a failed save keeps the previous file whole.
-    QSaveFile file(kFileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
-        throw EInOutError(QStringLiteral("I/O error: cannot write %1 (%2)").arg(kFileName, file.errorString()));
+    // A failed save keeps the previous file whole.
+    WriteFileAtomically(kFileName, content);
 }
 
 void TFBottle::N2Click() {

@@ -1,8 +1,8 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
 
@@ -55,14 +55,7 @@ QString IniFile::ToText() const {
     return out;
 }
 
-void IniFile::Save() const {
-    QSaveFile file(fileName_);
-    if (!file.open(QIODevice::WriteOnly))
-        throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName_, file.errorString()));
-    file.write(ToText().toUtf8());
-    if (!file.commit())
-        throw EInOutError(QStringLiteral("Cannot write file \"%1\". %2").arg(fileName_, file.errorString()));
-}
+void IniFile::Save() const { WriteFileAtomically(fileName_, ToText().toUtf8()); }
 
 IniFile::Section* IniFile::FindSection(const QString& name) {
     for (Section& section : sections_)

@@ -1,4 +1,7 @@
 #include <QFile>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "main/BottleWindowFixture.h"
 
@@ -94,12 +97,19 @@ TEST_F(BottleWindowTest, CheckBoxLinesOtherThanOneUncheck) {
 TEST_F(BottleWindowTest, AFailedSaveKeepsThePreviousFile) {
     window->C1Click();
     const QByteArray saved = ReadFile("bottle.ini");
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner);
+    // A file size limit makes the write fail part way, as a full disk would (also for root).
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit tiny = previous;
+    tiny.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &tiny);
     Set("Edit1", "999");
     Command([&] { window->C1Click(); });
-    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (fake.messages.empty()) GTEST_SKIP() << "the folder stayed writable (running as root)";
+    setrlimit(RLIMIT_FSIZE, &previous);
+    ASSERT_EQ(fake.messages.size(), 1u);
     EXPECT_EQ(ReadFile("bottle.ini"), saved);
+    EXPECT_EQ(QDir(".").entryList(QDir::Files), QStringList{"bottle.ini"});  // no temporary left behind
 }
 
 TEST_F(BottleWindowTest, MissingFileKeepsTheDefaults) {
