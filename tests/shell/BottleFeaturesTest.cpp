@@ -1,6 +1,7 @@
+#include <gtest/gtest.h>
 #include <QAction>
-#include <QCoreApplication>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLayout>
@@ -8,7 +9,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "main/BottleWindow.h"
 #include "shell/BottleFeatures.h"

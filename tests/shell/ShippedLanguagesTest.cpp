@@ -1,5 +1,6 @@
 // The language files shipped in lang/: well formed, and the English one leaves no Russian text in
 // the windows designed with captions and fits their controls.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStyle>
-#include <gtest/gtest.h>
 
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
