@@ -47,7 +47,8 @@ void Canvas::LineTo(int x, int y) {
 void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
     ApplyPen();
     ApplyBrush();
-    painter_.drawRect(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    // A one-pixel outline of a w x h rectangle covers w + 1 columns in Qt: shrink by one.
+    painter_.drawRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 void Canvas::FillRect(int x1, int y1, int x2, int y2) {
@@ -57,7 +58,7 @@ void Canvas::FillRect(int x1, int y1, int x2, int y2) {
 void Canvas::Ellipse(int x1, int y1, int x2, int y2) {
     ApplyPen();
     ApplyBrush();
-    painter_.drawEllipse(QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)));
+    painter_.drawEllipse(x1, y1, x2 - x1 - 1, y2 - y1 - 1);
 }
 
 void Canvas::Polygon(const QVector<QPoint>& points) {
