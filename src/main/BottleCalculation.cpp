@@ -13,6 +13,7 @@
 #include "platform/Services.h"
 #include "platform/UpDown.h"
 #include "shell/FeatureHooks.h"
+#include "shell/Localization.h"
 
 using namespace rz;
 
@@ -75,7 +76,7 @@ void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
         pendingImage3_ = {true, kk, evaluation.finalHeightFactor, model_.profile.h, evaluation.level.y, x};
         if (!deferImage3_) FlushDeferredImage3();
     } else if (!model_.state.SearchActive) {
-        ShowMessage(kNominalTooLarge, this);
+        ShowMessage(LocalizedText(kNominalTooLarge), this);
     }
 }
 
@@ -231,7 +232,7 @@ void TFBottle::Button2Click(QObject* sender) {
     if (CheckBox5->isChecked()) {
         latticeCost = Num(Edit36);
         if (latticeCost <= work) {
-            ShowMessage(kLatticeBelowWork, this);
+            ShowMessage(LocalizedText(kLatticeBelowWork), this);
             return;
         }
         s.LatticePrice = Div(latticeCost - work, s.LatticeArea) * 1e6;
@@ -294,7 +295,7 @@ void TFBottle::Button2Click(QObject* sender) {
         DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, x);
         Image2->update();
     } else {
-        ShowMessage(kNominalTooLarge, this);
+        ShowMessage(LocalizedText(kNominalTooLarge), this);
     }
 
     if (sender) EnableCriterionReport(this);

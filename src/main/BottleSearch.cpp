@@ -14,12 +14,13 @@
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "shell/FeatureHooks.h"
+#include "shell/Localization.h"
 
 using namespace rz;
 
 namespace {
 
-QString WithUnit(double value) { return FormatDecimals(value, 3) + QStringLiteral(" у.е."); }
+QString WithUnit(double value) { return FormatDecimals(value, 3) + QStringLiteral(" ") + LocalizedText(QStringLiteral("у.е.")); }
 
 }  // namespace
 

@@ -39,7 +39,7 @@ void TFBottle::FormCreate() {
         try {
             N2Click();
         } catch (const std::exception&) {
-            ShowMessage(QStringLiteral("Ошибка в файле bottle.ini"), this);
+            ShowMessage(LocalizedText(QStringLiteral("Ошибка в файле bottle.ini")), this);
         }
     }
     FitMainWindow(this);
