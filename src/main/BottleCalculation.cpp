@@ -113,7 +113,37 @@ void TFBottle::refresh_ddhh() {
     model_.profile.Dmax = MaxDiameter(m.D);
 }
 
+// Steps of the full calculation, in their order. Each reads the controls it needs when it runs,
+// so a fault stops the calculation with everything before it written.
 void TFBottle::Button2Click(QObject* sender) {
+    const EnteredMeasures entered = LoadDesign();
+    BottleGeometry g;
+    ComputeSurfaces(model_.profile, g);
+    const double glassCost = ApplyGlassOptions(g);
+
+    // The volumes of the entered design are known before the box is sized, so that the best
+    // angle search fits its variants to this design's own volume.
+    ComputeVolumes(model_.profile, g);
+    model_.state.TargetVolume = g.Volume;
+    model_.geometry = g;
+
+    SizeBox(entered, g);
+    const double boxCost = PriceBox();
+    double latticeCost = 0;
+    if (!PriceLattice(latticeCost)) return;
+
+    PackagingState& s = model_.state;
+    s.GlassCost = glassCost;
+    s.BoxCost = boxCost;
+    s.LatticeCost = latticeCost;
+    s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
+    // The pallet layer picture on Image5 (CheckBox2) is drawn by the packing views.
+    ShowCosts();
+    ShowMassesVolumeAndLevel(g);
+    if (sender) EnableCriterionReport(this);
+}
+
+EnteredMeasures TFBottle::LoadDesign() {
     PackagingState& s = model_.state;
     BottleProfile& p = model_.profile;
 
@@ -158,10 +188,12 @@ void TFBottle::Button2Click(QObject* sender) {
     s.NominalVolume = Num(Edit26);
     s.LatticeHeight = p.H[4] + 2.5;
     p.Dmax = MaxDiameter(p.D);
+    return entered;
+}
 
-    BottleGeometry g;
-    ComputeSurfaces(p, g);
-
+double TFBottle::ApplyGlassOptions(const BottleGeometry& g) {
+    BottleProfile& p = model_.profile;
+    PackagingState& s = model_.state;
     if (CheckBox6->isChecked()) {
         p.t = Div(Div(Num(Edit40) / 1000, Num(Edit41)), g.AreaTotal) * 1e9;
         Edit12->setText(FormatDecimals(p.t, 1));
@@ -170,133 +202,136 @@ void TFBottle::Button2Click(QObject* sender) {
         Edit40->setText(FormatDecimals(Num(Edit41) * p.t * g.AreaTotal / 1e6, 0));
     }
 
-    double glassCost;
-    if (CheckBox3->isChecked()) {
-        glassCost = Num(Edit23);
-        // The derived price is the one in force for the rest of this command.
-        s.GlassPrice = Div(glassCost, g.AreaTotal * p.t) * 1e9;
-        Edit13->setText(FormatDecimals(s.GlassPrice, 2));
-        CheckBox3->setChecked(false);
-    } else {
-        glassCost = g.AreaTotal * p.t * s.GlassPrice / 1e9;
+    if (!CheckBox3->isChecked()) {
+        const double glassCost = g.AreaTotal * p.t * s.GlassPrice / 1e9;
         Edit23->setText(FormatDecimals(glassCost, 2));
+        return glassCost;
     }
+    const double glassCost = Num(Edit23);
+    // The derived price is the one in force for the rest of this command.
+    s.GlassPrice = Div(glassCost, g.AreaTotal * p.t) * 1e9;
+    Edit13->setText(FormatDecimals(s.GlassPrice, 2));
+    CheckBox3->setChecked(false);
+    return glassCost;
+}
 
-    // The volumes of the entered design are known before the box is sized, so that the best
-    // angle search below fits its variants to this design's own volume.
-    ComputeVolumes(p, g);
-    s.TargetVolume = g.Volume;
-    model_.geometry = g;
-
+void TFBottle::SizeBox(const EnteredMeasures& entered, const BottleGeometry& g) {
+    BottleProfile& p = model_.profile;
+    PackagingState& s = model_.state;
     if (CheckBox4->isChecked() || FManualBoxDimensions) {
         s.BoxL = Num(Edit45);
         s.BoxW = Num(Edit46);
         s.BoxH = Num(Edit47);
-    } else {
-        s.BoxH = p.h + 1;
-        const int orientation = EffectiveOrientation();
-        const bool sweep = s.SearchActive || CheckBox13->isChecked();
-        const BoxInnerSize size =
-            CalcBoxInnerSize(s, orientation, p.k, p.Dmax, s.BoxH, sweep ? s.TurnAngle : TypedAngle());
-        s.BoxL = size.L;
-        s.BoxW = size.W;
-        if (orientation == Turned && CheckBox13->isChecked()) {
-            calccrit(0);
-            Edit50->setText(FormatDecimals(s.TurnAngle * 180 / std::numbers::pi, 1));
-            // The angle search evaluated the entered design itself (factor 0, heights unscaled);
-            // its box size stays, the bottle is the entered one again.
-            p.h = entered.h;
-            p.H = entered.H;
-            p.D = entered.D;
-            p.Dmax = MaxDiameter(p.D);
-            model_.geometry = g;
-            s.StackHeight = stack.StackHeight;
-        }
+        return;
     }
+    s.BoxH = p.h + 1;
+    const int orientation = EffectiveOrientation();
+    const bool sweep = s.SearchActive || CheckBox13->isChecked();
+    const BoxInnerSize size = CalcBoxInnerSize(s, orientation, p.k, p.Dmax, s.BoxH, sweep ? s.TurnAngle : TypedAngle());
+    s.BoxL = size.L;
+    s.BoxW = size.W;
+    if (orientation != Turned || !CheckBox13->isChecked()) return;
 
+    const double stackHeight = s.StackHeight;
+    calccrit(0);
+    Edit50->setText(FormatDecimals(s.TurnAngle * 180 / std::numbers::pi, 1));
+    // The angle search evaluated the entered design itself (factor 0, heights unscaled); its box
+    // size stays, and the working bottle is the entered one again.
+    p.h = entered.h;
+    p.H = entered.H;
+    p.D = entered.D;
+    p.Dmax = MaxDiameter(p.D);
+    model_.geometry = g;
+    s.StackHeight = stackHeight;
+}
+
+double TFBottle::PriceBox() {
+    PackagingState& s = model_.state;
     s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
-    double boxCost;
-    if (CheckBox4->isChecked()) {
-        boxCost = Num(Edit35);
-        s.BoardPrice = Div(boxCost, s.BlankArea) * 1e6;
-        Edit17->setText(FormatDecimals(s.BoardPrice, 2));
-        CheckBox4->setChecked(false);
-    } else {
-        boxCost = s.BlankArea * s.BoardPrice / 1e6;
+    if (!CheckBox4->isChecked()) {
+        const double boxCost = s.BlankArea * s.BoardPrice / 1e6;
         Edit35->setText(FormatDecimals(boxCost, 2));
+        return boxCost;
     }
+    const double boxCost = Num(Edit35);
+    s.BoardPrice = Div(boxCost, s.BlankArea) * 1e6;
+    Edit17->setText(FormatDecimals(s.BoardPrice, 2));
+    CheckBox4->setChecked(false);
+    return boxCost;
+}
 
+bool TFBottle::PriceLattice(double& latticeCost) {
+    PackagingState& s = model_.state;
     s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
     const double work = Num(Edit39) * (s.nL + s.nW);
-    double latticeCost;
-    if (CheckBox5->isChecked()) {
-        latticeCost = Num(Edit36);
-        if (latticeCost <= work) {
-            ShowMessage(LocalizedText(kLatticeBelowWork), this);
-            return;
-        }
-        s.LatticePrice = Div(latticeCost - work, s.LatticeArea) * 1e6;
-        if (RadioGroup2->itemIndex() == 1) Edit15->setText(FormatDecimals(s.LatticePrice, 2));
-        Edit37->setText(FormatDecimals(Div(Div(latticeCost - work, s.LatticeArea) * 1e9, Num(Edit38)), 3));
-        CheckBox5->setChecked(false);
-    } else {
+    if (!CheckBox5->isChecked()) {
         latticeCost = work + s.LatticeArea * s.LatticePrice / 1e6;
         Edit36->setText(FormatDecimals(latticeCost, 2));
+        return true;
     }
-    s.GlassCost = glassCost;
-    s.BoxCost = boxCost;
-    s.LatticeCost = latticeCost;
+    latticeCost = Num(Edit36);
+    if (latticeCost <= work) {
+        ShowMessage(LocalizedText(kLatticeBelowWork), this);
+        return false;
+    }
+    s.LatticePrice = Div(latticeCost - work, s.LatticeArea) * 1e6;
+    if (RadioGroup2->itemIndex() == 1) Edit15->setText(FormatDecimals(s.LatticePrice, 2));
+    Edit37->setText(FormatDecimals(Div(Div(latticeCost - work, s.LatticeArea) * 1e9, Num(Edit38)), 3));
+    CheckBox5->setChecked(false);
+    return true;
+}
 
-    s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
-    // The pallet layer picture on Image5 (CheckBox2) is drawn by the packing views.
-
-    const double nL = s.nL, nW = s.nW, vn = s.NominalVolume, n = s.BoxesPerPallet;
-    const double latticeShare = Div(latticeCost, nL * vn * nW);
-    const double glassShare = Div(glassCost, vn);
-    const double boxShare = Div(boxCost, nL * vn * nW);
-    const double palletShare = Div(s.PalletCost, n * nL * nW * vn);
+void TFBottle::ShowCosts() {
+    const PackagingState& s = model_.state;
+    const double cells = static_cast<double>(s.nL) * s.nW, vn = s.NominalVolume;
+    const double latticeShare = Div(s.LatticeCost, s.nL * vn * s.nW);
+    const double glassShare = Div(s.GlassCost, vn);
+    const double boxShare = Div(s.BoxCost, s.nL * vn * s.nW);
+    const double palletShare = Div(s.PalletCost, s.BoxesPerPallet * cells * vn);
+    // The "include" switches act on the variants' criterion, not on this total.
     const double criterion = latticeShare + glassShare + boxShare + palletShare;
 
-    Label60->setText(CostWithShare(glassCost, glassShare));
-    Label64->setText(CostWithShare(latticeCost, latticeShare));
-    Label62->setText(CostWithShare(boxCost, boxShare));
+    Label60->setText(CostWithShare(s.GlassCost, glassShare));
+    Label64->setText(CostWithShare(s.LatticeCost, latticeShare));
+    Label62->setText(CostWithShare(s.BoxCost, boxShare));
     Label66->setText(FormatDecimals(palletShare, 3) + QStringLiteral(" на 1 л."));
 
     FUpdatingBoxDimensions = true;
-    try {
-        Edit45->setText(FormatDecimals(s.BoxL, 0));
-        Edit46->setText(FormatDecimals(s.BoxW, 0));
-        Edit47->setText(FormatDecimals(s.BoxH, 0));
-    } catch (...) {
-        FUpdatingBoxDimensions = false;
-        throw;
-    }
-    FUpdatingBoxDimensions = false;
+    struct ClearOnExit {
+        bool& flag;
+        ~ClearOnExit() { flag = false; }
+    } clear{FUpdatingBoxDimensions};
+    Edit45->setText(FormatDecimals(s.BoxL, 0));
+    Edit46->setText(FormatDecimals(s.BoxW, 0));
+    Edit47->setText(FormatDecimals(s.BoxH, 0));
 
     Label68->setText(FormatDecimals(criterion, 3));
+}
 
-    const double productDensity = Num(Edit42);
+void TFBottle::ShowMassesVolumeAndLevel(const BottleGeometry& g) {
+    const PackagingState& s = model_.state;
+    const BottleProfile& p = model_.profile;
+    const double cells = static_cast<double>(s.nL) * s.nW, vn = s.NominalVolume, n = s.BoxesPerPallet;
+    const double productDensity = Num(Edit42);  // kg/m3, so density x litres gives grams
     const double bottleMass = Num(Edit40);
     const double net = productDensity * vn;
     Label100->setText(FormatDecimals(net, 0) + QStringLiteral(" г."));
     Label102->setText(FormatDecimals(bottleMass + net, 0) + QStringLiteral(" г."));
-    Label105->setText(Kilograms(net * nL * nW) + QStringLiteral(" кг."));
-    const double boxGross = Num(Edit38) * s.LatticeArea / 1e6 + Num(Edit43) * s.BlankArea / 1e6 +
-                            (bottleMass + net) * nL * nW;
+    Label105->setText(Kilograms(net * cells) + QStringLiteral(" кг."));
+    const double boxGross =
+        Num(Edit38) * s.LatticeArea / 1e6 + Num(Edit43) * s.BlankArea / 1e6 + (bottleMass + net) * cells;
     Label103->setText(Kilograms(boxGross));
-    Label109->setText(Kilograms(net * nL * nW * n) + QStringLiteral(" кг."));
+    Label109->setText(Kilograms(net * cells * n) + QStringLiteral(" кг."));
     Label107->setText(Kilograms(boxGross * n + EmptyPalletMass) + QStringLiteral(" кг."));
 
     Label5->setText(FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
 
     const FillLevelResult level = FillLevel(p, g, vn);
-    if (level.fits) {
-        const double x = level.inBody && RadioGroup6->itemIndex() == 0 ? level.x * p.k : level.x;
-        DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, x);
-        Image2->update();
-    } else {
+    if (!level.fits) {
         ShowMessage(LocalizedText(kNominalTooLarge), this);
+        return;
     }
-
-    if (sender) EnableCriterionReport(this);
+    const double x = level.inBody && RadioGroup6->itemIndex() == 0 ? level.x * p.k : level.x;
+    DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, x);
+    Image2->update();
 }

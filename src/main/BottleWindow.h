@@ -139,6 +139,14 @@ private:
     std::vector<QCheckBox*> SavedCheckBoxes() const;
     std::vector<rz::RadioGroup*> SavedRadioGroups() const;
     QLineEdit* EditNumber(int n) const;
+    // Parts of the full calculation, in their order.
+    rz::EnteredMeasures LoadDesign();
+    double ApplyGlassOptions(const rz::BottleGeometry& g);  // returns the glass cost of one bottle
+    void SizeBox(const rz::EnteredMeasures& entered, const rz::BottleGeometry& g);
+    double PriceBox();                        // returns the cost of one box
+    bool PriceLattice(double& latticeCost);  // false: the lattice cost is below the work
+    void ShowCosts();
+    void ShowMassesVolumeAndLevel(const rz::BottleGeometry& g);
     // Writes what an evaluation shows: the glass cost, the layer count, the variant's picture.
     void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
     // The outline of the given measures on an image; returns its scale and centre.
