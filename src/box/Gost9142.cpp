@@ -119,20 +119,22 @@ int MassRow(double grossMass) {
 
 QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
                          double edgeCrush) {
-    // Strongest grade of the family first; the first grade that does not exceed every
-    // requirement is the answer, so equal values stop the search.
+    // The weakest grade of the family that meets every requirement (a value equal to the
+    // requirement meets it). Walking down from the strongest, the search ends at the first grade
+    // that falls short; the answer is the grade before it, never the one that falls short.
+    // When even the strongest falls short, it is the strongest there is.
+    const bool standsLoad = scenario != LoadScenario::ProductBearsLoad;
+    if (standsLoad && force > kForceTableEnd) return ExperimentalText();
     const int strongest = boardType == FiveLayerBoard ? 13 : 6;
     const int weakest = strongest - 6;
+    int chosen = strongest;
     for (int i = strongest; i >= weakest; --i) {
         const BoardGrade& grade = BoardGradeTable[static_cast<size_t>(i)];
-        bool exceeds = grade.burst > burst && grade.scoreLine > scoreLine;
-        if (scenario != LoadScenario::ProductBearsLoad) {
-            if (force > kForceTableEnd) return ExperimentalText();
-            exceeds = exceeds && grade.edgeCrush > edgeCrush;
-        }
-        if (!exceeds) return QString::fromUtf8(grade.name);
+        const bool meets = grade.burst >= burst && grade.scoreLine >= scoreLine && (!standsLoad || grade.edgeCrush >= edgeCrush);
+        if (!meets) break;
+        chosen = i;
     }
-    return QString::fromUtf8(BoardGradeTable[static_cast<size_t>(weakest)].name);
+    return QString::fromUtf8(BoardGradeTable[static_cast<size_t>(chosen)].name);
 }
 
 StackLoad ComputeStackLoad(const Gost9142Input& input) {

@@ -94,8 +94,9 @@ int EctRow(double force);
 int DimensionColumn(double smallestDimension);
 int MassRow(double grossMass);
 
-// The grade name for the requirements, or ExperimentalText() when the force is above 5000 N
-// (not for ProductBearsLoad, where only burst and score line count).
+// The weakest grade of the family that meets the requirements (the strongest when none does), or
+// ExperimentalText() when the force is above 5000 N (not for ProductBearsLoad, where only burst
+// and score line count).
 QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
                          double edgeCrush);
 

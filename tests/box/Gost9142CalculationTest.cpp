@@ -161,7 +161,7 @@ TEST(Gost9142Calculation, StackOfOneOrNoneStaysInTheFirstRow) {
     EXPECT_EQ(r.board.edgeCrushText, "2.2");
 }
 
-TEST(Gost9142Calculation, GradeSearchIsStrictAndEndsInEachFamily) {
+TEST(Gost9142Calculation, GradeIsTheWeakestThatMeetsEveryRequirement) {
     struct Case {
         int board;
         LoadScenario scenario;
@@ -171,11 +171,13 @@ TEST(Gost9142Calculation, GradeSearchIsStrictAndEndsInEachFamily) {
     const Case cases[] = {
         {ThreeLayerBoard, LoadScenario::Standard, 617.4, 1.1, 8, 2.2, "Т-24"},  // score line 8 equals Т-24's
         {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.6, "Т-24"},      // edge crush 4.6 equals Т-24's
-        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.59, "Т-23"},
+        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.6001, "Т-25"},  // Т-24's 4.6 falls short
+        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.59, "Т-24"},    // Т-23's 3.8 would fall short
         {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 1, "Т-21"},        // every grade exceeds: weakest
         {ThreeLayerBoard, LoadScenario::Standard, 0, 2.0, 16, 2.2, "Т-27"},     // above the strongest
         {FiveLayerBoard, LoadScenario::Standard, 617.4, 0.7, 4, 2.2, "П-31"},   // every grade exceeds
-        {FiveLayerBoard, LoadScenario::CutOuts, 0, 1.1, 8, 2.2, "П-31"},        // burst 1.1 equals П-31's
+        {FiveLayerBoard, LoadScenario::CutOuts, 0, 1.1, 7, 2.2, "П-31"},        // burst and score line equal П-31's
+        {FiveLayerBoard, LoadScenario::CutOuts, 0, 1.1, 8, 2.2, "П-32"},        // П-31's score line 7 falls short
         {FiveLayerBoard, LoadScenario::Standard, 0, 1.1, 8, 15, "П-36"},
         {FiveLayerBoard, LoadScenario::Standard, 0, 3, 21, 2.2, "П-37"},
         {FiveLayerBoard, LoadScenario::Standard, 5000.5, 0.7, 4, 2.2, "экспериментально"},

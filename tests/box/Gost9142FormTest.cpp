@@ -135,7 +135,7 @@ TEST_F(Gost9142Window, CalculateButtonFillsTheResultLabels) {
     w.RadioGroup1->button(1)->click();
     w.FProductLoadCheckBox->click();
     w.Button1->click();
-    EXPECT_EQ(ResultTexts(w), (QStringList{"не проводится", "не проводится", "не требуется", "1.1", "8", "П-31"}));
+    EXPECT_EQ(ResultTexts(w), (QStringList{"не проводится", "не проводится", "не требуется", "1.1", "8", "П-32"}));
 }
 
 TEST_F(Gost9142Window, InputErrorsEndTheCalculationWithTheStandardMessage) {
