@@ -43,6 +43,11 @@ QString CaptionKey(const QWidget* window, const QObject* component) {
            QStringLiteral(".Caption");
 }
 
+QString HintKey(const QWidget* window, const QObject* component) {
+    return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('.') + component->objectName() +
+           QStringLiteral(".Hint");
+}
+
 QString ItemKey(const QWidget* window, const QObject* component, int item) {
     return QString::fromLatin1(window->metaObject()->className()) + QLatin1Char('.') + component->objectName() +
            QStringLiteral(".Item") + QString::number(item);
@@ -177,6 +182,11 @@ void RememberCaptions(QWidget* window) {
         const QString caption = CaptionOf(component);
         const QString key = CaptionKey(window, component);
         if (!caption.isEmpty() && !captions.contains(key)) captions.insert(key, caption);
+        // Hints are remembered and translated like captions.
+        if (const auto* widget = qobject_cast<const QWidget*>(component); widget && !widget->toolTip().isEmpty()) {
+            const QString hintKey = HintKey(window, component);
+            if (!captions.contains(hintKey)) captions.insert(hintKey, widget->toolTip());
+        }
         if (const auto* group = qobject_cast<const RadioGroup*>(component)) {
             for (int i = 0; i < group->count(); ++i) {
                 const QString item = group->itemText(i);
@@ -193,6 +203,9 @@ void ApplyLanguage(QWidget* window) {
     for (QObject* component : Components(window)) {
         const auto caption = captions.constFind(CaptionKey(window, component));
         if (caption != captions.constEnd()) SetCaptionOf(component, LocalizedText(*caption));
+        const auto hint = captions.constFind(HintKey(window, component));
+        if (auto* widget = qobject_cast<QWidget*>(component); widget && hint != captions.constEnd())
+            widget->setToolTip(LocalizedText(*hint));
         if (auto* group = qobject_cast<RadioGroup*>(component)) {
             for (int i = 0; i < group->count(); ++i) {
                 const auto item = captions.constFind(ItemKey(window, component, i));

@@ -132,6 +132,20 @@ TEST_F(LocalizationCaptions, EveryTranslatableKindFollowsTheLanguageAndComesBack
     EXPECT_EQ(w.item->text(), "О программе");
 }
 
+TEST_F(LocalizationCaptions, HintsFollowTheLanguageLikeCaptions) {
+    WriteLanguage("English.lng", "language=English\nрасчитать критерий=calculate the criterion\n");
+    WriteLanguage("Russian.lng", "language=Русский\n");
+    TFLangMain w;
+    w.button->setToolTip("расчитать критерий");
+    InitFormLanguage(&w);
+    ASSERT_TRUE(LoadLanguage("English.lng"));
+    ApplyLanguage(&w);
+    EXPECT_EQ(w.button->toolTip(), "calculate the criterion");
+    ASSERT_TRUE(LoadLanguage("Russian.lng"));
+    ApplyLanguage(&w);
+    EXPECT_EQ(w.button->toolTip(), "расчитать критерий");
+}
+
 TEST_F(LocalizationCaptions, ASecondWindowOfTheClassIsTranslatedFromTheFirstSeenCaptions) {
     WriteLanguage("English.lng", kEnglish);
     TFLangMain first;
