@@ -67,13 +67,18 @@ VariantSettings TFBottle::ReadVariantSettings() {
     return v;
 }
 
+double TFBottle::DrawnHalfWidth(const FillLevelResult& level) const {
+    // The front view shows the bottle's length, k times its width, below the round neck.
+    const bool front = RadioGroup6->itemIndex() == 0;
+    return level.inBody && front ? level.x * model_.profile.k : level.x;
+}
+
 void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
     Label77->setText(FormatDecimals(model_.state.GlassCost, 3));
     if (evaluation.stack.layersDerived) UpDown3->setPosition(static_cast<int>(evaluation.stack.layers));
     if (evaluation.level.fits) {
-        const bool front = RadioGroup6->itemIndex() == 0;
-        const double x = evaluation.level.inBody && front ? evaluation.level.x * model_.profile.k : evaluation.level.x;
-        pendingImage3_ = {true, kk, evaluation.finalHeightFactor, model_.profile.h, evaluation.level.y, x};
+        pendingImage3_ = {true, kk, evaluation.finalHeightFactor, model_.profile.h, evaluation.level.y,
+                          DrawnHalfWidth(evaluation.level)};
         if (!deferImage3_) FlushDeferredImage3();
     } else if (!model_.state.SearchActive) {
         ShowMessage(LocalizedText(kNominalTooLarge), this);
@@ -331,7 +336,6 @@ void TFBottle::ShowMassesVolumeAndLevel(const BottleGeometry& g) {
         ShowMessage(LocalizedText(kNominalTooLarge), this);
         return;
     }
-    const double x = level.inBody && RadioGroup6->itemIndex() == 0 ? level.x * p.k : level.x;
-    DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, x);
+    DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, DrawnHalfWidth(level));
     Image2->update();
 }

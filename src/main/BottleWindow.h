@@ -147,6 +147,8 @@ private:
     bool PriceLattice(double& latticeCost);  // false: the lattice cost is below the work
     void ShowCosts();
     void ShowMassesVolumeAndLevel(const rz::BottleGeometry& g);
+    // Half width of the fill level line as drawn in the chosen view.
+    double DrawnHalfWidth(const rz::FillLevelResult& level) const;
     // Writes what an evaluation shows: the glass cost, the layer count, the variant's picture.
     void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
     // The outline of the given measures on an image; returns its scale and centre.
