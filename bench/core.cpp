@@ -63,8 +63,18 @@ constexpr int kPalletBoxCountCalls = static_cast<int>(std::size(kPalletInputs)) 
 std::int64_t ComputeGeometryBatch() {
     static const rz::BottleProfile profiles[] = {
         rz::BottleProfile{},
-        [] { rz::BottleProfile p; p.Shape = rz::ShapeRectangular; p.hb = 0; return p; }(),
-        [] { rz::BottleProfile p; p.Shape = rz::ShapeElliptic; p.k = 1.3; return p; }(),
+        [] {
+            rz::BottleProfile p;
+            p.Shape = rz::ShapeRectangular;
+            p.hb = 0;
+            return p;
+        }(),
+        [] {
+            rz::BottleProfile p;
+            p.Shape = rz::ShapeElliptic;
+            p.k = 1.3;
+            return p;
+        }(),
     };
     double sum = 0;
     for (const rz::BottleProfile& p : profiles) sum += rz::ComputeGeometry(p).Volume;

@@ -80,8 +80,8 @@ Figures Measure(bool turned, int runs) {
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%s: search %.2f ms, %ld criterion evaluations, %ld volume calls, pure core %.2f ms, ratio %.2f\n", name,
-                f.searchMs, f.evaluations, f.volumeCalls, f.coreMs, f.searchMs / f.coreMs);
+    std::printf("%s: search %.2f ms, %ld criterion evaluations, %ld volume calls, pure core %.2f ms, ratio %.2f\n",
+                name, f.searchMs, f.evaluations, f.volumeCalls, f.coreMs, f.searchMs / f.coreMs);
 }
 
 }  // namespace

@@ -130,7 +130,8 @@ QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, dou
     int chosen = strongest;
     for (int i = strongest; i >= weakest; --i) {
         const BoardGrade& grade = BoardGradeTable[static_cast<size_t>(i)];
-        const bool meets = grade.burst >= burst && grade.scoreLine >= scoreLine && (!standsLoad || grade.edgeCrush >= edgeCrush);
+        const bool meets =
+            grade.burst >= burst && grade.scoreLine >= scoreLine && (!standsLoad || grade.edgeCrush >= edgeCrush);
         if (!meets) break;
         chosen = i;
     }
@@ -163,8 +164,8 @@ BoardRequirements ComputeBoardRequirements(const Gost9142Input& input, const Sta
         board.shapeFactor = ShapeFactor(input.length, input.width, input.height);
         board.ectColumn = EctColumn(board.shapeFactor);
         board.ectRow = EctRow(load.force);
-        board.edgeCrush = EctRequirementTable[static_cast<size_t>(board.ectRow - 1)]
-                                             [static_cast<size_t>(board.ectColumn - 1)];
+        board.edgeCrush =
+            EctRequirementTable[static_cast<size_t>(board.ectRow - 1)][static_cast<size_t>(board.ectColumn - 1)];
         board.edgeCrushText = load.force > kForceTableEnd ? ExperimentalText() : FloatToStr(board.edgeCrush);
     }
     const double smallest = std::min({input.length, input.width, input.height});

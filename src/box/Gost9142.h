@@ -35,11 +35,11 @@ extern const std::array<std::array<double, 10>, 7> ScoreLineRequirementTable;
 extern const std::array<BoardGrade, 14> BoardGradeTable;
 
 struct Gost9142Input {
-    double length = 300;     // L, mm
-    double width = 200;      // B, mm
-    double height = 100;     // H, mm
-    double grossMass = 3;    // m, kg
-    int stackCount = 8;      // n, boxes in the stack
+    double length = 300;   // L, mm
+    double width = 200;    // B, mm
+    double height = 100;   // H, mm
+    double grossMass = 3;  // m, kg
+    int stackCount = 8;    // n, boxes in the stack
     bool cutouts = false;
     bool productLoad = false;
     bool humidStorage = false;
@@ -51,25 +51,25 @@ struct StackLoad {
     LoadScenario scenario = LoadScenario::Standard;
     double K = 0;
     double K0 = 1;
-    double force = 0;         // P, N (unrounded)
-    double stackingMass = 0;  // kg (unrounded)
-    QString forceText;        // Label10
-    QString stackingMassText; // Label11
+    double force = 0;          // P, N (unrounded)
+    double stackingMass = 0;   // kg (unrounded)
+    QString forceText;         // Label10
+    QString stackingMassText;  // Label11
 };
 
 struct BoardRequirements {
     double shapeFactor = 0;  // 0 when the product bears the load (not computed)
     int ectRow = 1;
     int ectColumn = 1;
-    double edgeCrush = 0;  // kN/m, 0 when not required
-    int massRow = 1;       // q
+    double edgeCrush = 0;     // kN/m, 0 when not required
+    int massRow = 1;          // q
     int dimensionColumn = 1;  // s
-    double burst = 0;      // MPa
-    double scoreLine = 0;  // kN/m
-    QString edgeCrushText;  // Label14
-    QString burstText;      // Label15
-    QString scoreLineText;  // Label17
-    QString gradeText;      // Label19
+    double burst = 0;         // MPa
+    double scoreLine = 0;     // kN/m
+    QString edgeCrushText;    // Label14
+    QString burstText;        // Label15
+    QString scoreLineText;    // Label17
+    QString gradeText;        // Label19
 };
 
 struct Gost9142Result {
@@ -82,8 +82,8 @@ LoadScenario DecideLoadScenario(bool cutouts, bool productLoad);
 
 // The words shown instead of numbers, in the language in force.
 QString NotPerformedText();  // "не проводится"
-QString NotRequiredText();    // "не требуется"
-QString ExperimentalText();   // "экспериментально"
+QString NotRequiredText();   // "не требуется"
+QString ExperimentalText();  // "экспериментально"
 
 // Shape factor F = (L B) / (2 (L + B)) / 10 + L / B + B / H. A zero divisor raises EZeroDivide,
 // or EInvalidOp when the dividend is zero too.

@@ -7,8 +7,8 @@
 namespace rz {
 Gost9142Values Gost9142Results(const TFGOST914290& window) {
     Gost9142Values results;
-    for (QLabel* label : {window.Label10, window.Label11, window.Label14, window.Label15, window.Label17,
-                          window.Label19})
+    for (QLabel* label :
+         {window.Label10, window.Label11, window.Label14, window.Label15, window.Label17, window.Label19})
         results.emplace_back(QStringLiteral("Gost9142.") + label->objectName(), label->text());
     return results;
 }

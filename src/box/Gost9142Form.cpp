@@ -48,8 +48,8 @@ TFGOST914290::TFGOST914290(QWidget* parent) : QDialog(parent) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     // Liberation Sans stands in for MS Sans Serif where it is missing: its widths keep the
     // designed positions from overlapping.
-    QFont windowFont(QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("Arial")});
+    QFont windowFont(
+        QStringList{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
     windowFont.setPointSize(8);
     setFont(windowFont);
     setFixedSize(kClientWidth, kClientHeight);
@@ -125,14 +125,14 @@ void TFGOST914290::BuildControls() {
 
     // Each result stands on the row of its caption.
     Label8 = label("Label8", QStringLiteral("Усилие сопротивления сжатию ящика, Н"), 8, 210, true);
-    Label9 = label("Label9", QStringLiteral("Масса груза, которую может выдержать ящик при штабелировании, кг"), 8,
-                   226, true);
-    Label12 = label("Label12", QStringLiteral("Сопротивление торцевому сжатию гофрокартона вдоль гофра, кН/м"), 8,
-                    242, true);
+    Label9 = label("Label9", QStringLiteral("Масса груза, которую может выдержать ящик при штабелировании, кг"), 8, 226,
+                   true);
+    Label12 =
+        label("Label12", QStringLiteral("Сопротивление торцевому сжатию гофрокартона вдоль гофра, кН/м"), 8, 242, true);
     Label13 = label("Label13", QStringLiteral("Сопротивление продавливанию, МПа"), 8, 258, true);
     Label16 = label("Label16",
-                    QStringLiteral("Удельное сопротивление разрыву по линии рилевки в поперечном направлении кН/м"),
-                    8, 274, true);
+                    QStringLiteral("Удельное сопротивление разрыву по линии рилевки в поперечном направлении кН/м"), 8,
+                    274, true);
     Label18 = label("Label18", QStringLiteral("Марка гофрокартона"), 8, 296, true);
     Label10 = label("Label10", QStringLiteral("0"), 742, 210, true);
     Label11 = label("Label11", QStringLiteral("0"), 742, 226, true);
@@ -152,12 +152,10 @@ void TFGOST914290::CreateScenarioControls() {
         box->setChecked(false);
         return box;
     };
-    FCutoutsCheckBox =
-        checkBox("GostCutoutsCheckBox", QStringLiteral("Имеются высеченные элементы по высоте"), 22);
+    FCutoutsCheckBox = checkBox("GostCutoutsCheckBox", QStringLiteral("Имеются высеченные элементы по высоте"), 22);
     FProductLoadCheckBox =
         checkBox("GostProductLoadCheckBox", QStringLiteral("Продукция воспринимает нагрузку штабеля"), 46);
-    FHumidityCheckBox =
-        checkBox("GostHumidityCheckBox", QStringLiteral("Хранение при влажности 75-80% (K0=1,86)"), 70);
+    FHumidityCheckBox = checkBox("GostHumidityCheckBox", QStringLiteral("Хранение при влажности 75-80% (K0=1,86)"), 70);
 
     FReportButton = Named(new QPushButton(QStringLiteral("Отчет PDF"), this), "GostReportButton");
     FReportButton->setAutoDefault(false);
@@ -165,9 +163,7 @@ void TFGOST914290::CreateScenarioControls() {
 }
 
 void TFGOST914290::ConnectHandlers() {
-    auto guarded = [this](auto command) {
-        return [this, command] { RunGuarded(this, command); };
-    };
+    auto guarded = [this](auto command) { return [this, command] { RunGuarded(this, command); }; };
     connect(Button1, &QPushButton::clicked, this, guarded([this] { Button1Click(Button1); }));
     connect(Button2, &QPushButton::clicked, this, guarded([this] { Button2Click(Button2); }));
     connect(FReportButton, &QPushButton::clicked, this, guarded([this] { ReportButtonClick(FReportButton); }));
@@ -175,8 +171,7 @@ void TFGOST914290::ConnectHandlers() {
     // A change of the checked state by code runs the handler as a click does; the boxes were
     // unchecked before this, so nothing runs during creation. The humidity box has no handler.
     connect(FCutoutsCheckBox, &QCheckBox::toggled, this, [this] { ScenarioCheckBoxClick(FCutoutsCheckBox); });
-    connect(FProductLoadCheckBox, &QCheckBox::toggled, this,
-            [this] { ScenarioCheckBoxClick(FProductLoadCheckBox); });
+    connect(FProductLoadCheckBox, &QCheckBox::toggled, this, [this] { ScenarioCheckBoxClick(FProductLoadCheckBox); });
 }
 
 void TFGOST914290::contextMenuEvent(QContextMenuEvent* event) { PopupMenu1->popup(event->globalPos()); }
@@ -186,8 +181,7 @@ void TFGOST914290::ShowResult(QLabel* label, const QString& text) {
     label->adjustSize();
 }
 
-void TFGOST914290::SetInputValues(double ALength, double AWidth, double AHeight, double AGrossWeight,
-                                  bool ACalculate) {
+void TFGOST914290::SetInputValues(double ALength, double AWidth, double AHeight, double AGrossWeight, bool ACalculate) {
     Edit1->setText(FloatToStr(ALength));
     Edit2->setText(FloatToStr(AWidth));
     Edit3->setText(FloatToStr(AHeight));
@@ -271,10 +265,9 @@ void TFGOST914290::WriteReport(const QString& fileName) {
 
 void TFGOST914290::ReportButtonClick(QObject*) {
     Button1Click(nullptr);
-    const QString fileName = services().AskSaveFileName(
-        this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
-        Gost9142ReportFileName(QDateTime::currentDateTime()), QStringLiteral("PDF файлы (*.pdf)"),
-        QStringLiteral("pdf"));
+    const QString fileName = services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
+                                                        Gost9142ReportFileName(QDateTime::currentDateTime()),
+                                                        QStringLiteral("PDF файлы (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty()) return;
     WriteGost9142Report(ReportInput(QDateTime::currentDateTime()), fileName);
     services().OpenDocument(fileName);  // a missing PDF viewer is not reported

@@ -60,8 +60,8 @@ std::vector<ReportTextLine> ComposeGost9142Report(const Gost9142ReportInput& inp
     report.Value(QStringLiteral("Число ящиков в штабеле, шт"), input.stackCount);
     report.Value(QStringLiteral("Расчетный коэффициент K"),
                  input.productLoad ? QStringLiteral("Продукция воспринимает нагрузку штабеля")
-                 : input.cutouts   ? QStringLiteral("Ящик с высеченными элементами по высоте (K=0,6)")
-                                   : QStringLiteral("Продукция не воспринимает нагрузку штабеля (K=3,0)"));
+                 : input.cutouts ? QStringLiteral("Ящик с высеченными элементами по высоте (K=0,6)")
+                                 : QStringLiteral("Продукция не воспринимает нагрузку штабеля (K=3,0)"));
     report.Line(input.humidity ? QStringLiteral("K0: 1,86 (влажность 75-80%)") : QStringLiteral("K0: 1,0"));
     report.Line(input.productLoad
                     ? QStringLiteral("Сжатие и штабелирование: не проводятся, продукция воспринимает нагрузку")
@@ -69,7 +69,8 @@ std::vector<ReportTextLine> ComposeGost9142Report(const Gost9142ReportInput& inp
     report.Value(QStringLiteral("Тип гофрокартона"), input.boardType);
 
     report.Heading(QStringLiteral("Результаты расчета"));
-    report.Value(QStringLiteral("Усилие сопротивления сжатию ящика"), WithUnit(input.force, QStringLiteral("Н"), units));
+    report.Value(QStringLiteral("Усилие сопротивления сжатию ящика"),
+                 WithUnit(input.force, QStringLiteral("Н"), units));
     report.Value(QStringLiteral("Масса груза при штабелировании"),
                  WithUnit(input.stackingMass, QStringLiteral("кг"), units));
     // The calculation wrote these words in the language in force; compare with them as written.

@@ -29,7 +29,7 @@ struct Gost9142ReportInput {
 };
 
 struct ReportTextLine {
-    int y = 0;  // top of the text
+    int y = 0;      // top of the text
     int size = 10;  // points
     bool bold = false;
     QString text;

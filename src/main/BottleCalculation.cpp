@@ -77,7 +77,11 @@ void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
     Label77->setText(FormatDecimals(model_.state.GlassCost, 3));
     if (evaluation.stack.layersDerived) UpDown3->setPosition(static_cast<int>(evaluation.stack.layers));
     if (evaluation.level.fits) {
-        pendingImage3_ = {true, kk, evaluation.finalHeightFactor, model_.profile.h, evaluation.level.y,
+        pendingImage3_ = {true,
+                          kk,
+                          evaluation.finalHeightFactor,
+                          model_.profile.h,
+                          evaluation.level.y,
                           DrawnHalfWidth(evaluation.level)};
         if (!deferImage3_) FlushDeferredImage3();
     } else if (!model_.state.SearchActive) {
@@ -182,8 +186,7 @@ EnteredMeasures TFBottle::LoadDesign() {
     s.PalletW = Num(Edit28);
 
     const int stackMode = RadioGroup3->itemIndex();
-    const StackResult stack =
-        StackRule(stackMode, stackMode == 1 ? Num(Edit29) : 0, UpDown3->position(), p.h, s.Board);
+    const StackResult stack = StackRule(stackMode, stackMode == 1 ? Num(Edit29) : 0, UpDown3->position(), p.h, s.Board);
     s.StackHeight = stack.StackHeight;
     if (stack.layersDerived) UpDown3->setPosition(static_cast<int>(stack.layers));
     if (stackMode == 0) Edit29->setText(FloatToStr(s.StackHeight + PalletOwnHeight));

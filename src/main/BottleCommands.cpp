@@ -7,10 +7,10 @@
 
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
-#include "platform/NumberFormat.h"
-#include "platform/Services.h"
 #include "platform/ImageView.h"
+#include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
+#include "platform/Services.h"
 
 using namespace rz;
 
@@ -25,7 +25,8 @@ void TFBottle::ConnectHandlers() {
         {Button12, &TFBottle::Button12Click},
     };
     for (const auto& [button, handler] : commands)
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { Guarded([&] { (this->*handler)(); }); });
+        connect(button, &QPushButton::clicked, this,
+                [this, handler = handler] { Guarded([&] { (this->*handler)(); }); });
     connect(Button2, &QPushButton::clicked, this, [this] { Guarded([this] { Button2Click(Button2); }); });
     connect(RadioGroup4, &RadioGroup::clicked, this, [this] { Guarded([this] { RadioGroup4Click(); }); });
     connect(N1, &QAction::triggered, this, [this] { Guarded([this] { N1Click(); }); });

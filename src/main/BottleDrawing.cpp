@@ -37,8 +37,7 @@ void TFBottle::Button7Click() {
     const EnteredMeasures m = ReadEnteredMeasures();
     const bool front = RadioGroup6->itemIndex() == 0;
     const double k = StrToFloat(Edit48->text());
-    for (int i = 0; i < 5; ++i)
-        p.D[i] = (!front && RadioGroup4->itemIndex() == 3 ? m.D[0] : m.D[i]) * (front ? k : 1);
+    for (int i = 0; i < 5; ++i) p.D[i] = (!front && RadioGroup4->itemIndex() == 3 ? m.D[0] : m.D[i]) * (front ? k : 1);
     p.D[5] = m.D[5];
     p.H = m.H;
     p.h = m.h;

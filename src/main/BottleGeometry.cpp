@@ -60,8 +60,12 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
             case ShapeRectangular:
                 g.AreaBody += (Da + Db) * (Sqrt(dh * dh - k * k * dD * dD) + k * Sqrt(dh * dh - dD * dD));
                 break;
-            case ShapeFlat: g.AreaBody += dh * (Da + Db) + 2 * k * D1 * Sqrt(dh * dh - dD * dD); break;
-            default: g.AreaBody += Pi * k * Sqrt(q); break;
+            case ShapeFlat:
+                g.AreaBody += dh * (Da + Db) + 2 * k * D1 * Sqrt(dh * dh - dD * dD);
+                break;
+            default:
+                g.AreaBody += Pi * k * Sqrt(q);
+                break;
         }
     }
 
@@ -71,8 +75,8 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
         const double c = D1 - 6 * p.t;
         const double Rb = DomeRadius(D1, p.t, p.hb);
         const double cap = 2 * Pi * p.hb * Rb * F;
-        g.AreaBottom = RoundCrossSection(p.Shape) ? Pi / 4 * k * (D1 * D1 - c * c) + cap
-                                                  : k * (D1 * D1 - Pi / 4 * c * c) + cap;
+        g.AreaBottom =
+            RoundCrossSection(p.Shape) ? Pi / 4 * k * (D1 * D1 - c * c) + cap : k * (D1 * D1 - Pi / 4 * c * c) + cap;
     }
 
     const double D5 = p.D[4], D6 = p.D[5];
@@ -96,9 +100,15 @@ void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) {
         const double dh = p.H[i + 1] - p.H[i];
         const double dD = Da - Db;
         switch (p.Shape) {
-            case ShapeRectangular: outer += k / 3 * dh * (Da * Da + Da * Db + Db * Db); break;
-            case ShapeFlat: outer += k * dh * p.D[0] * (Da + Db) / 2; break;
-            default: outer += Pi * k * dh * (Da * Db + dD * dD / 3) / 4; break;
+            case ShapeRectangular:
+                outer += k / 3 * dh * (Da * Da + Da * Db + Db * Db);
+                break;
+            case ShapeFlat:
+                outer += k * dh * p.D[0] * (Da + Db) / 2;
+                break;
+            default:
+                outer += Pi * k * dh * (Da * Db + dD * dD / 3) / 4;
+                break;
         }
     }
     g.VolBody = outer - g.AreaBody * p.t;
@@ -140,9 +150,15 @@ FillLevelResult FillLevel(const BottleProfile& p, const BottleGeometry& g, doubl
         const double ia = Da - 2 * t, ib = Db - 2 * t;
         double volume;
         switch (p.Shape) {
-            case ShapeRectangular: volume = k / 3 * dh * (ia * ia + ia * ib + ib * ib); break;
-            case ShapeFlat: volume = k * dh * p.D[0] * (Da + Db) / 2; break;
-            default: volume = Pi * k * dh * (ia * ib + dD * dD / 3) / 4; break;
+            case ShapeRectangular:
+                volume = k / 3 * dh * (ia * ia + ia * ib + ib * ib);
+                break;
+            case ShapeFlat:
+                volume = k * dh * p.D[0] * (Da + Db) / 2;
+                break;
+            default:
+                volume = Pi * k * dh * (ia * ib + dD * dD / 3) / 4;
+                break;
         }
         if (remaining <= volume) {
             FillLevelResult level;

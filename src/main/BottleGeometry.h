@@ -22,9 +22,9 @@ struct BottleProfile {
 
 struct BottleGeometry {
     double AreaBody = 0, AreaBottom = 0, AreaShoulder = 0, AreaNeck = 0, AreaTotal = 0;  // mm2
-    double ShoulderAngle = 0, ShoulderRadius = 0;                                      // rad, mm
+    double ShoulderAngle = 0, ShoulderRadius = 0;                                        // rad, mm
     double VolBody = 0, VolDome = 0, VolShoulder = 0, VolNeck = 0;                       // mm3
-    double Volume = 0;                                                                  // litres
+    double Volume = 0;                                                                   // litres
 };
 
 struct ShoulderArc {
@@ -33,8 +33,8 @@ struct ShoulderArc {
 };
 
 struct FillLevelResult {
-    double y = 0;        // fill height above the base, mm
-    double x = 0;        // half width of the bottle at that height (outer measures), mm
+    double y = 0;         // fill height above the base, mm
+    double x = 0;         // half width of the bottle at that height (outer measures), mm
     bool inBody = false;  // the level lies in one of the five sections below the neck
     bool fits = true;     // false: the nominal volume exceeds the bottle, y = h
 };

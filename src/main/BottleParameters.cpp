@@ -26,9 +26,7 @@ std::vector<RadioGroup*> TFBottle::SavedRadioGroups() const {
     return {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6};
 }
 
-QLineEdit* TFBottle::EditNumber(int n) const {
-    return findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n));
-}
+QLineEdit* TFBottle::EditNumber(int n) const { return findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)); }
 
 void TFBottle::C1Click() {
     QByteArray content;
@@ -56,9 +54,12 @@ void TFBottle::N2Click() {
 
     for (int n = 1; n <= 49; ++n) {
         const QString value = read();
-        if (n == 19) UpDown1->setPosition(StrToInt(value));
-        else if (n == 20) UpDown2->setPosition(StrToInt(value));
-        else EditNumber(n)->setText(value);
+        if (n == 19)
+            UpDown1->setPosition(StrToInt(value));
+        else if (n == 20)
+            UpDown2->setPosition(StrToInt(value));
+        else
+            EditNumber(n)->setText(value);
     }
     for (QCheckBox* box : SavedCheckBoxes()) box->setChecked(read() == QStringLiteral("1"));
     for (RadioGroup* group : SavedRadioGroups()) group->setItemIndex(StrToInt(read()));

@@ -20,7 +20,9 @@ using namespace rz;
 
 namespace {
 
-QString WithUnit(double value) { return FormatDecimals(value, 3) + QStringLiteral(" ") + LocalizedText(QStringLiteral("у.е.")); }
+QString WithUnit(double value) {
+    return FormatDecimals(value, 3) + QStringLiteral(" ") + LocalizedText(QStringLiteral("у.е."));
+}
 
 }  // namespace
 
@@ -102,7 +104,8 @@ LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
         canvas.LineTo(px, py);
         if (i % 5 != 0) continue;
         canvas.TextOut(px, 1, FloatToStr(static_cast<double>(Round(O * x)) / O));
-        const double diameter = V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
+        const double diameter =
+            V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
         canvas.TextOut(px, h - 15, FloatToStr(diameter));
         const double fraction = (x - lo) / (hi - lo);
         canvas.TextOut(1, h - static_cast<int>(Round((h - 40) * fraction)) - 35,

@@ -10,12 +10,12 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "main/FitMainWindow.h"
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
+#include "platform/Services.h"
 #include "platform/TabSheet.h"
 #include "platform/UpDown.h"
-#include "main/FitMainWindow.h"
-#include "platform/Services.h"
 #include "shell/FeatureHooks.h"
 #include "shell/Localization.h"
 

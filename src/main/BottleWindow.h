@@ -30,8 +30,8 @@ class TFBottle : public QWidget {
     Q_OBJECT
 public:
     struct Options {
-        bool restoreParameters = true;   // read bottle.ini at creation
-        bool saveOnClose = true;         // write bottle.ini when closing
+        bool restoreParameters = true;  // read bottle.ini at creation
+        bool saveOnClose = true;        // write bottle.ini when closing
         bool attachFeatureController = true;
     };
     explicit TFBottle(QWidget* parent = nullptr);
@@ -143,7 +143,7 @@ private:
     rz::EnteredMeasures LoadDesign();
     double ApplyGlassOptions(const rz::BottleGeometry& g);  // returns the glass cost of one bottle
     void SizeBox(const rz::EnteredMeasures& entered, const rz::BottleGeometry& g);
-    double PriceBox();                        // returns the cost of one box
+    double PriceBox();                       // returns the cost of one box
     bool PriceLattice(double& latticeCost);  // false: the lattice cost is below the work
     void ShowCosts();
     void ShowMassesVolumeAndLevel(const rz::BottleGeometry& g);

@@ -12,9 +12,15 @@ namespace rz {
 BoxBlankCoefficients SetBoxBlankCoefficients(int boxType) {
     BoxBlankCoefficients c;
     switch (boxType) {
-        case 1: c.T = {2, 2, 0, 4, 45, 0, 1, 2, 4, 0}; break;
-        case 2: c.T = {2, 2, 0, 6, 45, 0, 2, 2, 6, 0}; break;
-        default: c.T = {2, 2, 0, 4, 45, 0, 1, 1, 2, 0}; break;
+        case 1:
+            c.T = {2, 2, 0, 4, 45, 0, 1, 2, 4, 0};
+            break;
+        case 2:
+            c.T = {2, 2, 0, 6, 45, 0, 2, 2, 6, 0};
+            break;
+        default:
+            c.T = {2, 2, 0, 4, 45, 0, 1, 1, 2, 0};
+            break;
     }
     return c;
 }
@@ -54,8 +60,10 @@ BoxInnerSize Orthogonal(const PackagingState& s, bool lengthAlongLength, double 
 
 BoxInnerSize CalcBoxInnerSize(const PackagingState& s, int orientation, double k, double Dmax, double H, double g) {
     switch (orientation) {
-        case AlongLength: return Orthogonal(s, true, k, Dmax);
-        case AlongWidth: return Orthogonal(s, false, k, Dmax);
+        case AlongLength:
+            return Orthogonal(s, true, k, Dmax);
+        case AlongWidth:
+            return Orthogonal(s, false, k, Dmax);
         case BestOrthogonal: {
             const BoxInnerSize a = Orthogonal(s, true, k, Dmax);
             const BoxInnerSize b = Orthogonal(s, false, k, Dmax);
@@ -73,7 +81,8 @@ BoxInnerSize CalcBoxInnerSize(const PackagingState& s, int orientation, double k
             return {s.nL * Dmax * Sqrt(k * k * c * c + sn * sn) + (s.nL - 1.0) * s.PartitionT,
                     s.nW * Dmax * Sqrt(k * k * sn * sn + c * c) + (s.nW - 1.0) * s.PartitionL};
         }
-        default: return {};  // no such orientation: the size stays unset
+        default:
+            return {};  // no such orientation: the size stays unset
     }
 }
 

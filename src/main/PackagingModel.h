@@ -18,8 +18,8 @@ BoxBlankCoefficients SetBoxBlankCoefficients(int boxType);
 // Orientation of the bottles' length in the box.
 enum BoxOrientation { AlongLength = 0, AlongWidth = 1, BestOrthogonal = 2, Turned = 3 };
 
-constexpr double PalletOwnHeight = 150;     // mm
-constexpr double EmptyPalletMass = 20000;   // g
+constexpr double PalletOwnHeight = 150;    // mm
+constexpr double EmptyPalletMass = 20000;  // g
 
 struct PackagingState {
     std::uint16_t nL = 0, nW = 0;  // lattice cells along the box length and width

@@ -20,20 +20,20 @@ struct EnteredMeasures {
 
 struct VariantSettings {
     EnteredMeasures entered;
-    bool fixBottom = false;       // D1 keeps its entered value
-    int stackMode = 1;            // 0 layers govern, 1 stack height governs
+    bool fixBottom = false;  // D1 keeps its entered value
+    int stackMode = 1;       // 0 layers govern, 1 stack height governs
     double stackHeightWithPallet = 1600;
     int layerCount = 7;
-    int orientation = AlongLength;  // already switched from 3 to 2 where the shape asks
-    double fixedAngle = 0;          // the typed angle in radians, used unless the angle is swept
-    bool sweepAngle = false;        // the search runs or the best angle is asked for
+    int orientation = AlongLength;   // already switched from 3 to 2 where the shape asks
+    double fixedAngle = 0;           // the typed angle in radians, used unless the angle is swept
+    bool sweepAngle = false;         // the search runs or the best angle is asked for
     double workCostPerStrip = 0.25;  // die-cutting and assembly of one lattice strip
 };
 
 struct VariantEvaluation {
     double criterion = 0;
-    double heightFactor = 1;        // kh of the last volume computation
-    double finalHeightFactor = 1;   // kh' the heights were rescaled by
+    double heightFactor = 1;       // kh of the last volume computation
+    double finalHeightFactor = 1;  // kh' the heights were rescaled by
     FillLevelResult level;
     StackResult stack;
 };

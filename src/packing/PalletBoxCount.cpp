@@ -112,9 +112,8 @@ std::int64_t PalletBoxCount(double& bestRows, bool interlock, double palletLengt
     return Total(best, stackHeight, boxHeight);
 }
 
-std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, double palletLength,
-                                    double palletWidth, double stackHeight, double boxLength, double boxWidth,
-                                    double boxHeight) {
+std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, double palletLength, double palletWidth,
+                                    double stackHeight, double boxLength, double boxWidth, double boxHeight) {
     bestRows = 0;
     perLayer = 0;
     if (!InDomain(boxLength, boxWidth)) return 0;

@@ -17,8 +17,7 @@ std::int64_t PalletBoxCount(double& bestRows, bool interlock, double palletLengt
                             double stackHeight, double boxLength, double boxWidth, double boxHeight);
 
 // The palletizer's count: no interlock, the largest row count wins ties; also the layer count.
-std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, double palletLength,
-                                    double palletWidth, double stackHeight, double boxLength, double boxWidth,
-                                    double boxHeight);
+std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, double palletLength, double palletWidth,
+                                    double stackHeight, double boxLength, double boxWidth, double boxHeight);
 
 }  // namespace rz

@@ -24,8 +24,10 @@ void Canvas::ApplyPen() {
 }
 
 void Canvas::ApplyBrush() {
-    if (brush.style == Qt::NoBrush) painter_.setBrush(Qt::NoBrush);
-    else painter_.setBrush(QBrush(brush.color, brush.style));
+    if (brush.style == Qt::NoBrush)
+        painter_.setBrush(Qt::NoBrush);
+    else
+        painter_.setBrush(QBrush(brush.color, brush.style));
 }
 
 QFont Canvas::MakeFont() const {

@@ -7,8 +7,7 @@ namespace rz {
 
 class AppError : public std::runtime_error {
 public:
-    explicit AppError(const QString& message)
-        : std::runtime_error(message.toStdString()), text_(message) {}
+    explicit AppError(const QString& message) : std::runtime_error(message.toStdString()), text_(message) {}
     const QString& text() const { return text_; }
 
 private:

@@ -122,7 +122,8 @@ void IniFile::WriteString(const QString& section, const QString& key, const QStr
         }
     // New keys go after the last entry, before trailing blank lines.
     auto position = found->lines.end();
-    while (position != found->lines.begin() && !(position - 1)->isEntry && (position - 1)->raw.trimmed().isEmpty()) --position;
+    while (position != found->lines.begin() && !(position - 1)->isEntry && (position - 1)->raw.trimmed().isEmpty())
+        --position;
     Line line;
     line.isEntry = true;
     line.key = key;

@@ -34,8 +34,8 @@ public:
 
 private:
     struct Line {
-        QString raw;      // the line as read (kept for lines that are not key=value)
-        QString key;      // empty for other lines
+        QString raw;  // the line as read (kept for lines that are not key=value)
+        QString key;  // empty for other lines
         QString value;
         bool isEntry = false;
     };

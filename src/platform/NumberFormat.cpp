@@ -1,11 +1,11 @@
 #include "platform/NumberFormat.h"
 
 #include <QLocale>
-#include <cstdlib>
-#include <cstring>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
 
 #include "platform/Errors.h"
@@ -52,11 +52,17 @@ bool TryStrToFloat(const QString& text, double& value) {
     QByteArray plain;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) plain += char(text[i++].unicode());
     int digits = 0;
-    while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) { plain += char(text[i++].unicode()); ++digits; }
+    while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) {
+        plain += char(text[i++].unicode());
+        ++digits;
+    }
     if (i < n && text[i] == gDecimalSeparator) {
         plain += '.';
         ++i;
-        while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) { plain += char(text[i++].unicode()); ++digits; }
+        while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) {
+            plain += char(text[i++].unicode());
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
@@ -64,7 +70,10 @@ bool TryStrToFloat(const QString& text, double& value) {
         ++i;
         if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) plain += char(text[i++].unicode());
         int expDigits = 0;
-        while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) { plain += char(text[i++].unicode()); ++expDigits; }
+        while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) {
+            plain += char(text[i++].unicode());
+            ++expDigits;
+        }
         if (expDigits == 0) return false;
     }
     while (i < n && IsBlank(text[i])) ++i;
@@ -90,22 +99,33 @@ bool TryStrToInt(const QString& text, int& value) {
     bool negative = false;
     if (i < n && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-'))) negative = text[i++] == QLatin1Char('-');
     int base = 10;
-    if (i < n && text[i] == QLatin1Char('$')) { base = 16; ++i; }
-    else if (i + 1 < n && text[i] == QLatin1Char('0') && (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) { base = 16; i += 2; }
+    if (i < n && text[i] == QLatin1Char('$')) {
+        base = 16;
+        ++i;
+    } else if (i + 1 < n && text[i] == QLatin1Char('0') &&
+               (text[i + 1] == QLatin1Char('x') || text[i + 1] == QLatin1Char('X'))) {
+        base = 16;
+        i += 2;
+    }
     if (i == n) return false;
     long long magnitude = 0;
     for (; i < n; ++i) {
         const ushort u = text[i].unicode();
         int d;
-        if (u >= '0' && u <= '9') d = u - '0';
-        else if (base == 16 && u >= 'a' && u <= 'f') d = u - 'a' + 10;
-        else if (base == 16 && u >= 'A' && u <= 'F') d = u - 'A' + 10;
-        else return false;
+        if (u >= '0' && u <= '9')
+            d = u - '0';
+        else if (base == 16 && u >= 'a' && u <= 'f')
+            d = u - 'a' + 10;
+        else if (base == 16 && u >= 'A' && u <= 'F')
+            d = u - 'A' + 10;
+        else
+            return false;
         magnitude = magnitude * base + d;
         if (magnitude > 0x100000000LL) return false;
     }
     const long long signedValue = negative ? -magnitude : magnitude;
-    if (base == 10 && (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max())) return false;
+    if (base == 10 && (signedValue < std::numeric_limits<int>::min() || signedValue > std::numeric_limits<int>::max()))
+        return false;
     if (base == 16 && magnitude > 0xFFFFFFFFLL) return false;
     value = static_cast<int>(static_cast<std::int64_t>(signedValue));
     return true;
@@ -113,8 +133,7 @@ bool TryStrToInt(const QString& text, int& value) {
 
 int StrToInt(const QString& text) {
     int value = 0;
-    if (!TryStrToInt(text, value))
-        throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (!TryStrToInt(text, value)) throw EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
     return value;
 }
 

@@ -21,8 +21,8 @@ public:
                         QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
         box.exec();
     }
-    QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
-                            const QString& filter, const QString& defaultExtension) override {
+    QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
+                            const QString& defaultExtension) override {
         QFileDialog dialog(parent, title, QString(), filter);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(defaultExtension);
@@ -31,12 +31,14 @@ public:
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
         return dialog.selectedFiles().front();
     }
-    bool OpenDocument(const QString& path) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    }
+    bool OpenDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int ShowModal(QDialog* dialog) override { return dialog->exec(); }
     std::uint64_t TickCountMs() override {
-        static QElapsedTimer clock = [] { QElapsedTimer t; t.start(); return t; }();
+        static QElapsedTimer clock = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
         return static_cast<std::uint64_t>(clock.elapsed());
     }
     void SleepMs(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
@@ -44,9 +46,7 @@ public:
         QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();
         return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     }
-    int ScreenDpi(QWidget* window) override {
-        return window ? window->logicalDpiY() : 96;
-    }
+    int ScreenDpi(QWidget* window) override { return window ? window->logicalDpiY() : 96; }
 };
 
 QtServices gQtServices;
@@ -58,6 +58,8 @@ Services& services() { return *gServices; }
 void SetServices(Services* replacement) { gServices = replacement ? replacement : &gQtServices; }
 
 void ShowMessage(const QString& text, QWidget* parent) { services().ShowMessage(parent, text, MessageKind::Plain); }
-void ShowErrorMessage(const QString& text, QWidget* parent) { services().ShowMessage(parent, text, MessageKind::Error); }
+void ShowErrorMessage(const QString& text, QWidget* parent) {
+    services().ShowMessage(parent, text, MessageKind::Error);
+}
 
 }  // namespace rz

@@ -69,12 +69,16 @@ KeyValues ControlValues(QWidget* window) {
     for (QObject* child : window->findChildren<QObject*>()) {
         const QString name = child->objectName();
         if (name.isEmpty()) continue;
-        if (auto* edit = qobject_cast<QLineEdit*>(child)) values.emplace_back(name, edit->text());
-        else if (auto* label = qobject_cast<QLabel*>(child)) values.emplace_back(name, label->text());
+        if (auto* edit = qobject_cast<QLineEdit*>(child))
+            values.emplace_back(name, edit->text());
+        else if (auto* label = qobject_cast<QLabel*>(child))
+            values.emplace_back(name, label->text());
         else if (auto* box = qobject_cast<QCheckBox*>(child))
             values.emplace_back(name, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        else if (auto* group = qobject_cast<RadioGroup*>(child)) values.emplace_back(name, QString::number(group->itemIndex()));
-        else if (auto* upDown = qobject_cast<UpDown*>(child)) values.emplace_back(name, QString::number(upDown->position()));
+        else if (auto* group = qobject_cast<RadioGroup*>(child))
+            values.emplace_back(name, QString::number(group->itemIndex()));
+        else if (auto* upDown = qobject_cast<UpDown*>(child))
+            values.emplace_back(name, QString::number(upDown->position()));
     }
     return values;
 }

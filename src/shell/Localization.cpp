@@ -103,8 +103,7 @@ void ListLanguages(QStringList& files, QStringList& names) {
     files.clear();
     names.clear();
     const QDir folder(LanguageFolder());
-    const QStringList entries =
-        folder.entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
+    const QStringList entries = folder.entryList({QStringLiteral("*.lng")}, QDir::Files | QDir::Hidden, QDir::Unsorted);
     for (const QString& file : entries) {
         QString name = QFileInfo(file).completeBaseName();
         std::vector<LanguageLine> lines;
@@ -167,12 +166,18 @@ QString CaptionOf(const QObject* component) {
 }
 
 void SetCaptionOf(QObject* component, const QString& caption) {
-    if (auto* group = qobject_cast<QGroupBox*>(component)) group->setTitle(caption);
-    else if (auto* label = qobject_cast<QLabel*>(component)) label->setText(caption);
-    else if (auto* button = qobject_cast<QAbstractButton*>(component)) button->setText(caption);
-    else if (auto* sheet = qobject_cast<TabSheet*>(component)) sheet->setCaption(caption);
-    else if (auto* action = qobject_cast<QAction*>(component)) action->setText(caption);
-    else if (auto* menu = qobject_cast<QMenu*>(component)) menu->setTitle(caption);
+    if (auto* group = qobject_cast<QGroupBox*>(component))
+        group->setTitle(caption);
+    else if (auto* label = qobject_cast<QLabel*>(component))
+        label->setText(caption);
+    else if (auto* button = qobject_cast<QAbstractButton*>(component))
+        button->setText(caption);
+    else if (auto* sheet = qobject_cast<TabSheet*>(component))
+        sheet->setCaption(caption);
+    else if (auto* action = qobject_cast<QAction*>(component))
+        action->setText(caption);
+    else if (auto* menu = qobject_cast<QMenu*>(component))
+        menu->setTitle(caption);
 }
 
 void RememberCaptions(QWidget* window) {

@@ -16,9 +16,9 @@ TEST(BoxDimensionsText, ClipboardTextsGiveLengthWidthHeight) {
         {"300 × 200 × 100", 300, 200, 100},
         {"300.5 х 200 х 100", 300.5, 200, 100},
         {"300,5 х 200 х 100", 300, 5, 200},  // a comma ends the number
-        {"300", 300, 300, 300},             // a missing number repeats the last one
+        {"300", 300, 300, 300},              // a missing number repeats the last one
         {"300 х 200", 300, 200, 200},
-        {"Ящик 300х200х100", 0, 300, 200},   // no number at the start
+        {"Ящик 300х200х100", 0, 300, 200},  // no number at the start
         {"300 х 200 х 100 мм", 300, 200, 100},
         {"300 х 200 х 100 х 50", 300, 200, 100},
         {"  -300 x +2e2 x 1E+2", -300, 200, 100},
@@ -42,9 +42,8 @@ TEST(BoxDimensionsText, NumberReadingStopsAtTheFirstCharacterThatDoesNotFit) {
         int stop;
     };
     const Case cases[] = {
-        {"300", 300, 0},      {"300 х", 300, 4},   {"  12.5мм", 12.5, 7}, {"1.5e3x", 1500, 6},
-        {"-7", -7, 0},        {"x300", 0, 1},      {"+", 0, 0},           {"- 3", 0, 2},
-        {"1e", 1, 0},         {"1e+x", 1, 4},      {".5", 0.5, 0},        {"5.", 5, 0},
+        {"300", 300, 0}, {"300 х", 300, 4}, {"  12.5мм", 12.5, 7}, {"1.5e3x", 1500, 6}, {"-7", -7, 0},  {"x300", 0, 1},
+        {"+", 0, 0},     {"- 3", 0, 2},     {"1e", 1, 0},          {"1e+x", 1, 4},      {".5", 0.5, 0}, {"5.", 5, 0},
     };
     for (const Case& c : cases) {
         const LeadingNumber n = ReadLeadingNumber(QString::fromUtf8(c.text));

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -5,7 +6,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "box/Gost9142Batch.h"
 #include "box/GostFixture.h"
@@ -39,10 +39,13 @@ TEST_F(Gost9142Batch, ValuesApplyByNameAsUserInput) {
     EXPECT_TRUE(w.FCutoutsCheckBox->isChecked());
     EXPECT_TRUE(w.FHumidityCheckBox->isChecked());
     EXPECT_FALSE(w.FHumidityCheckBox->isEnabled());  // the product-load box's handler ran
-    EXPECT_EQ(w.Label10->text(), "0");                // labels are not inputs
+    EXPECT_EQ(w.Label10->text(), "0");               // labels are not inputs
 
-    ApplyControlValues(&w, Gost9142Values{{"GostProductLoadCheckBox", "0"}, {"UpDown1", "many"}, {"RadioGroup1", "7"},
-                            {"GostCutoutsCheckBox", "yes"}, {"Edit5", "12"}});
+    ApplyControlValues(&w, Gost9142Values{{"GostProductLoadCheckBox", "0"},
+                                          {"UpDown1", "many"},
+                                          {"RadioGroup1", "7"},
+                                          {"GostCutoutsCheckBox", "yes"},
+                                          {"Edit5", "12"}});
     EXPECT_FALSE(w.FProductLoadCheckBox->isChecked());
     EXPECT_TRUE(w.FHumidityCheckBox->isEnabled());
     EXPECT_EQ(w.RadioGroup1->itemIndex(), 1);  // beyond the last item: the last

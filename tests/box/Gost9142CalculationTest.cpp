@@ -61,17 +61,43 @@ TEST(Gost9142Calculation, TableIndicesAtTheirBoundaries) {
         int expected;
     };
     const Case cases[] = {
-        {EctRow, -88.2, 1},   {EctRow, 0, 1},        {EctRow, 1000, 1},     {EctRow, 1000.01, 2},
-        {EctRow, 1125, 2},    {EctRow, 1250, 3},     {EctRow, 4874.9, 17},  {EctRow, 4875, 17},
-        {EctRow, 5000, 17},   {EctRow, 5000.01, 17}, {EctRow, 1e9, 17},
-        {EctColumn, -3, 1},   {EctColumn, 5.99, 1},  {EctColumn, 6, 1},     {EctColumn, 6.49, 1},
-        {EctColumn, 8.5, 4},  {EctColumn, 9.5, 5},   {EctColumn, 19.5, 15}, {EctColumn, 20, 15},
+        {EctRow, -88.2, 1},
+        {EctRow, 0, 1},
+        {EctRow, 1000, 1},
+        {EctRow, 1000.01, 2},
+        {EctRow, 1125, 2},
+        {EctRow, 1250, 3},
+        {EctRow, 4874.9, 17},
+        {EctRow, 4875, 17},
+        {EctRow, 5000, 17},
+        {EctRow, 5000.01, 17},
+        {EctRow, 1e9, 17},
+        {EctColumn, -3, 1},
+        {EctColumn, 5.99, 1},
+        {EctColumn, 6, 1},
+        {EctColumn, 6.49, 1},
+        {EctColumn, 8.5, 4},
+        {EctColumn, 9.5, 5},
+        {EctColumn, 19.5, 15},
+        {EctColumn, 20, 15},
         {EctColumn, 20.01, 15},
-        {DimensionColumn, 100, 1},   {DimensionColumn, 125, 1},    {DimensionColumn, 125.5, 2},
-        {DimensionColumn, 150, 3},   {DimensionColumn, 337.4, 10}, {DimensionColumn, 337.5, 10},
-        {DimensionColumn, 350, 10},  {DimensionColumn, 351, 10},   {DimensionColumn, -5, 1},
-        {MassRow, 3, 1},   {MassRow, 10, 1},   {MassRow, 10.5, 2}, {MassRow, 16, 3},
-        {MassRow, 38.4, 7}, {MassRow, 38.5, 7}, {MassRow, 40, 7},  {MassRow, 41, 7},
+        {DimensionColumn, 100, 1},
+        {DimensionColumn, 125, 1},
+        {DimensionColumn, 125.5, 2},
+        {DimensionColumn, 150, 3},
+        {DimensionColumn, 337.4, 10},
+        {DimensionColumn, 337.5, 10},
+        {DimensionColumn, 350, 10},
+        {DimensionColumn, 351, 10},
+        {DimensionColumn, -5, 1},
+        {MassRow, 3, 1},
+        {MassRow, 10, 1},
+        {MassRow, 10.5, 2},
+        {MassRow, 16, 3},
+        {MassRow, 38.4, 7},
+        {MassRow, 38.5, 7},
+        {MassRow, 40, 7},
+        {MassRow, 41, 7},
     };
     for (const Case& c : cases) EXPECT_EQ(c.rule(c.value), c.expected) << "value " << c.value;
 }
@@ -171,8 +197,8 @@ TEST(Gost9142Calculation, GradeIsTheWeakestThatMeetsEveryRequirement) {
     const Case cases[] = {
         {ThreeLayerBoard, LoadScenario::Standard, 617.4, 1.1, 8, 2.2, "Т-24"},  // score line 8 equals Т-24's
         {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.6, "Т-24"},      // edge crush 4.6 equals Т-24's
-        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.6001, "Т-25"},  // Т-24's 4.6 falls short
-        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.59, "Т-24"},    // Т-23's 3.8 would fall short
+        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.6001, "Т-25"},   // Т-24's 4.6 falls short
+        {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 4.59, "Т-24"},     // Т-23's 3.8 would fall short
         {ThreeLayerBoard, LoadScenario::Standard, 0, 0.5, 1, 1, "Т-21"},        // every grade exceeds: weakest
         {ThreeLayerBoard, LoadScenario::Standard, 0, 2.0, 16, 2.2, "Т-27"},     // above the strongest
         {FiveLayerBoard, LoadScenario::Standard, 617.4, 0.7, 4, 2.2, "П-31"},   // every grade exceeds

@@ -1,5 +1,5 @@
-#include <QColor>
 #include <gtest/gtest.h>
+#include <QColor>
 
 #include "box/Gost9142Report.h"
 #include "shell/LocalizationFixture.h"

@@ -52,8 +52,8 @@ TEST(BottleGeometry, ASectionWideningFasterThanItRisesAddsNoSurfaceButKeepsItsVo
     const double expectedBody = pi * 69 * 200.0 + pi * 20 * 200.0 +
                                 pi * std::sqrt(std::pow(20 * 129.0, 2) + std::pow(100.0, 4) - std::pow(29.0, 4));
     EXPECT_NEAR(g.AreaBody, expectedBody, 1e-6);
-    const double outer = pi * 1 * (20 * 200 + 180.0 * 180 / 3) / 4 + pi * 69 * 200 * 200 / 4 +
-                         pi * 20 * 200 * 200 / 4 + pi * 20 * (200 * 58 + 142.0 * 142 / 3) / 4;
+    const double outer = pi * 1 * (20 * 200 + 180.0 * 180 / 3) / 4 + pi * 69 * 200 * 200 / 4 + pi * 20 * 200 * 200 / 4 +
+                         pi * 20 * (200 * 58 + 142.0 * 142 / 3) / 4;
     EXPECT_NEAR(g.VolBody, outer - g.AreaBody * p.t, 1e-6);
 }
 
@@ -89,11 +89,23 @@ TEST(BottleGeometry, FloatingPointFaultsStopTheComputation) {
         void (*change)(BottleProfile&);
     } cases[] = {
         {"k below 1", [](BottleProfile& p) { p.k = 0.5; }},
-        {"flat shoulder with equal diameters", [](BottleProfile& p) { p.D[4] = p.D[5] = 24; p.H[5] = p.H[4]; }},
+        {"flat shoulder with equal diameters",
+         [](BottleProfile& p) {
+             p.D[4] = p.D[5] = 24;
+             p.H[5] = p.H[4];
+         }},
         {"rectangular section changing faster than it rises",
-         [](BottleProfile& p) { p.Shape = ShapeRectangular; p.D[0] = 80; p.H[1] = 5; }},
+         [](BottleProfile& p) {
+             p.Shape = ShapeRectangular;
+             p.D[0] = 80;
+             p.H[1] = 5;
+         }},
         {"flat bottle section changing faster than it rises",
-         [](BottleProfile& p) { p.Shape = ShapeFlat; p.D[0] = 80; p.H[1] = 5; }},
+         [](BottleProfile& p) {
+             p.Shape = ShapeFlat;
+             p.D[0] = 80;
+             p.H[1] = 5;
+         }},
     };
     for (const auto& c : cases) {
         BottleProfile p;

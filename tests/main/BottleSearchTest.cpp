@@ -83,7 +83,9 @@ TEST_F(BottleWindowTest, SearchFailuresShowTheirMessageAndTheNextSearchWorks) {
     } cases[] = {
         // No point is scanned: the initial minima stand, and the factor 10000 prices no pallet.
         {"empty range", {{"Edit24", "70"}}, {}, "Floating point division by zero"},
-        {"flat criterion", {}, {window->CheckBox8, window->CheckBox9, window->CheckBox10, window->CheckBox11},
+        {"flat criterion",
+         {},
+         {window->CheckBox8, window->CheckBox9, window->CheckBox10, window->CheckBox11},
          "Floating point division by zero"},
         {"no diameters",
          {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit7", "0"}, {"Edit9", "0"}, {"Edit31", "0"}, {"Edit33", "0"}},

@@ -1,12 +1,12 @@
 #pragma once
 // A main window on the offscreen platform with recording services, working in a temporary folder
 // (bottle.ini lives in the current folder).
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <memory>
 

@@ -1,6 +1,6 @@
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "main/FitMainWindow.h"
 #include "support/FakeServices.h"

@@ -1,5 +1,5 @@
-#include <QFile>
 #include <sys/resource.h>
+#include <QFile>
 
 #include <csignal>
 
@@ -29,15 +29,15 @@ TEST_F(BottleWindowTest, SavesSixtySevenLinesInTheFixedOrder) {
     ASSERT_EQ(lines.size(), 68);  // 67 lines, each ended by CR LF
     EXPECT_TRUE(content.endsWith("\r\n"));
     EXPECT_EQ(lines[0], "200\r");
-    EXPECT_EQ(lines[1], "\r");            // an empty edit gives an empty line
-    EXPECT_EQ(lines[18], "4\r");          // Edit19
-    EXPECT_EQ(lines[43], "0.05\r");       // Edit44
-    EXPECT_EQ(lines[49], "0\r");          // CheckBox1
-    EXPECT_EQ(lines[55], "0\r");          // CheckBox9 comes before CheckBox7
-    EXPECT_EQ(lines[56], "1\r");          // CheckBox7
-    EXPECT_EQ(lines[60], "1\r");          // CheckBox12
-    EXPECT_EQ(lines[63], "1\r");          // RadioGroup3
-    EXPECT_EQ(lines[66], "0\r");          // RadioGroup6
+    EXPECT_EQ(lines[1], "\r");       // an empty edit gives an empty line
+    EXPECT_EQ(lines[18], "4\r");     // Edit19
+    EXPECT_EQ(lines[43], "0.05\r");  // Edit44
+    EXPECT_EQ(lines[49], "0\r");     // CheckBox1
+    EXPECT_EQ(lines[55], "0\r");     // CheckBox9 comes before CheckBox7
+    EXPECT_EQ(lines[56], "1\r");     // CheckBox7
+    EXPECT_EQ(lines[60], "1\r");     // CheckBox12
+    EXPECT_EQ(lines[63], "1\r");     // RadioGroup3
+    EXPECT_EQ(lines[66], "0\r");     // RadioGroup6
 }
 
 TEST_F(BottleWindowTest, RestoreGivesBackWhatWasSaved) {
@@ -62,7 +62,8 @@ TEST_F(BottleWindowTest, RestoreGivesBackWhatWasSaved) {
 
 TEST_F(BottleWindowTest, AShortFileRestoresWhatItHasThenFails) {
     QByteArray content;
-    for (int line = 1; line <= 40; ++line) content += (line == 19 ? QByteArray("6") : QByteArray::number(line)) + "\r\n";
+    for (int line = 1; line <= 40; ++line)
+        content += (line == 19 ? QByteArray("6") : QByteArray::number(line)) + "\r\n";
     WriteFile("bottle.ini", content);
     window->CheckBox8->setChecked(true);
     TFBottle restored(TFBottle::Options{true, false, false});

@@ -51,8 +51,10 @@ TEST(VariantEvaluator, WiderBottlesGetLowerAndNarrowerOnesTaller) {
         EXPECT_DOUBLE_EQ(model.profile.D[0], 58 * (1 + c.kk));
         EXPECT_EQ(model.profile.D[5], 24 * (1 + c.kk));
         // The last trial volume has crossed the target by less than one 0.001 step of height.
-        if (c.lower) EXPECT_LE(model.geometry.Volume, target);
-        else EXPECT_GE(model.geometry.Volume, target);
+        if (c.lower)
+            EXPECT_LE(model.geometry.Volume, target);
+        else
+            EXPECT_GE(model.geometry.Volume, target);
         EXPECT_NEAR(model.geometry.Volume, target, target * 0.002);
         EXPECT_EQ(model.profile.h < 200, c.lower);
         EXPECT_LE(e.finalHeightFactor, e.heightFactor);

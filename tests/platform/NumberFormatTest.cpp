@@ -15,8 +15,11 @@ struct SeparatorScope {
 
 TEST(NumberFormat, ParsesFloatsWithTheCurrentSeparator) {
     SeparatorScope dot('.');
-    struct Case { const char* text; double value; } cases[] = {
-        {"200", 200}, {"0.25", 0.25}, {" 3.5 ", 3.5}, {"-1.5e3", -1500}, {"+7", 7}, {".5", 0.5}, {"5.", 5}, {"1E-2", 0.01}};
+    struct Case {
+        const char* text;
+        double value;
+    } cases[] = {{"200", 200}, {"0.25", 0.25}, {" 3.5 ", 3.5}, {"-1.5e3", -1500},
+                 {"+7", 7},    {".5", 0.5},    {"5.", 5},      {"1E-2", 0.01}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
@@ -27,7 +30,8 @@ TEST(NumberFormat, RejectsTextsThatAreNotFloats) {
             StrToFloat(QString::fromUtf8(text));
             FAIL() << text;
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.text(), QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(text)));
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(text)));
         }
     }
 }
@@ -57,18 +61,33 @@ TEST(NumberFormat, ParsesIntegers) {
 
 TEST(NumberFormat, GeneralFormatIsTheShortestFormUpTo15Digits) {
     SeparatorScope dot('.');
-    struct Case { double value; const char* text; } cases[] = {
-        {0, "0"}, {200, "200"}, {0.1, "0.1"}, {1.0 / 3, "0.333333333333333"}, {2.0 / 3, "0.666666666666667"},
-        {-2.5, "-2.5"}, {123456789012345.0, "123456789012345"}, {1e15, "1E15"}, {0.00001, "1E-5"},
-        {0.0001, "0.0001"}, {1.23e-7, "1.23E-7"}, {1200, "1200"}};
+    struct Case {
+        double value;
+        const char* text;
+    } cases[] = {{0, "0"},
+                 {200, "200"},
+                 {0.1, "0.1"},
+                 {1.0 / 3, "0.333333333333333"},
+                 {2.0 / 3, "0.666666666666667"},
+                 {-2.5, "-2.5"},
+                 {123456789012345.0, "123456789012345"},
+                 {1e15, "1E15"},
+                 {0.00001, "1E-5"},
+                 {0.0001, "0.0001"},
+                 {1.23e-7, "1.23E-7"},
+                 {1200, "1200"}};
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.text)) << c.value;
 }
 
 TEST(NumberFormat, DecimalsRoundHalfToEvenAndDropTrailingZeros) {
     SeparatorScope dot('.');
-    struct Case { double value; int decimals; const char* text; } cases[] = {
-        {0.125, 2, "0.12"}, {0.375, 2, "0.38"}, {2.5, 0, "2"}, {3.5, 0, "4"}, {1.10, 2, "1.1"}, {1.0, 3, "1"},
-        {-0.0001, 3, "0"}, {36726.4, 0, "36726"}, {0.2937, 2, "0.29"}, {1000000, 3, "1000000"}};
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    } cases[] = {{0.125, 2, "0.12"},  {0.375, 2, "0.38"},     {2.5, 0, "2"},     {3.5, 0, "4"},
+                 {1.10, 2, "1.1"},    {1.0, 3, "1"},          {-0.0001, 3, "0"}, {36726.4, 0, "36726"},
+                 {0.2937, 2, "0.29"}, {1000000, 3, "1000000"}};
     for (const auto& c : cases) EXPECT_EQ(FormatDecimals(c.value, c.decimals), QString::fromLatin1(c.text)) << c.value;
     EXPECT_EQ(FormatFixed(0.25, 1), "0.2");
     EXPECT_EQ(FormatFixed(7, 1), "7.0");

@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -5,7 +6,6 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <vector>

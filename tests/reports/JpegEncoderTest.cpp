@@ -1,7 +1,7 @@
+#include <gtest/gtest.h>
 #include <QColor>
 #include <QImage>
 #include <QPainter>
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <optional>
@@ -31,8 +31,8 @@ std::optional<FrameHeader> ReadFrameHeader(const QByteArray& jpeg) {
         if (byte(i) != 0xFF) return std::nullopt;
         const int marker = byte(i + 1);
         const int length = byte(i + 2) << 8 | byte(i + 3);
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                                  marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) {
             if (i + 10 > jpeg.size()) return std::nullopt;
             return FrameHeader{marker, byte(i + 4), byte(i + 5) << 8 | byte(i + 6), byte(i + 7) << 8 | byte(i + 8),
@@ -91,11 +91,16 @@ INSTANTIATE_TEST_SUITE_P(JpegEncoder, JpegEncoderFormats,
                                            QImage::Format_BGR888, QImage::Format_RGB16),
                          [](const ::testing::TestParamInfo<QImage::Format>& info) {
                              switch (info.param) {
-                                 case QImage::Format_RGB32: return "RGB32";
-                                 case QImage::Format_ARGB32: return "ARGB32";
-                                 case QImage::Format_RGB888: return "RGB888";
-                                 case QImage::Format_BGR888: return "BGR888";
-                                 default: return "RGB16";
+                                 case QImage::Format_RGB32:
+                                     return "RGB32";
+                                 case QImage::Format_ARGB32:
+                                     return "ARGB32";
+                                 case QImage::Format_RGB888:
+                                     return "RGB888";
+                                 case QImage::Format_BGR888:
+                                     return "BGR888";
+                                 default:
+                                     return "RGB16";
                              }
                          });
 

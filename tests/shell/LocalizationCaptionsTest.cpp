@@ -1,3 +1,4 @@
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDialog>
@@ -10,7 +11,6 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "platform/RadioGroup.h"
 #include "platform/TabSheet.h"

@@ -1,10 +1,10 @@
 #pragma once
 // A fresh localization state with its own settings folder (APPDATA) and language folder.
+#include <gtest/gtest.h>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 #include "platform/IniFile.h"
 #include "shell/Localization.h"
@@ -23,8 +23,10 @@ protected:
 
     void TearDown() override {
         rz::ResetLocalizationForTests();
-        if (hadAppData_) qputenv("APPDATA", oldAppData_);
-        else qunsetenv("APPDATA");
+        if (hadAppData_)
+            qputenv("APPDATA", oldAppData_);
+        else
+            qunsetenv("APPDATA");
     }
 
     void WriteFile(const QString& path, const QByteArray& bytes) {

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QMap>
 #include <QSet>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include "shell/LanguageFile.h"
 #include "shell/LocalizationFixture.h"
@@ -33,15 +33,15 @@ TEST_F(Localization, TextsTranslateOnlyByTheirExactName) {
     };
     const Case cases[] = {
         {"Отчёты=Reports\n", "Отчёты", "Reports"},
-        {"Отчёты = Reports\n", "Отчёты", "Отчёты"},           // the name ends in a space
-        {"Отчёты = Reports\n", "Отчёты ", " Reports"},        // nothing is trimmed
+        {"Отчёты = Reports\n", "Отчёты", "Отчёты"},     // the name ends in a space
+        {"Отчёты = Reports\n", "Отчёты ", " Reports"},  // nothing is trimmed
         {"Отчёты=Reports \n", "Отчёты", "Reports "},
         {"отчёты=Reports\nОТЧЁТЫ=Reports\n", "Отчёты", "Отчёты"},  // names are case-sensitive
-        {"Отчёты=\n", "Отчёты", "Отчёты"},                    // an empty value translates nothing
-        {"Отчёты=\nОтчёты=Reports\n", "Отчёты", "Отчёты"},    // the first line wins, even when empty
+        {"Отчёты=\n", "Отчёты", "Отчёты"},                         // an empty value translates nothing
+        {"Отчёты=\nОтчёты=Reports\n", "Отчёты", "Отчёты"},         // the first line wins, even when empty
         {"Отчёты=Reports\nОтчёты=Other\n", "Отчёты", "Reports"},
         {"a=b=c\n", "a", "b=c"},
-        {"Отчёты\nОтчёты=Reports", "Отчёты", "Reports"},       // a line without "=" is ignored
+        {"Отчёты\nОтчёты=Reports", "Отчёты", "Reports"},  // a line without "=" is ignored
         {"\xEF\xBB\xBFОтчёты=Reports\r\n", "Отчёты", "Reports"},
         {"x=1\r\nОтчёты=Reports\r\ny=2", "Отчёты", "Reports"},
         {"x=1\rОтчёты=Reports\ry=2", "Отчёты", "Reports"},
@@ -63,7 +63,9 @@ TEST_F(Localization, EveryTextIsItselfBeforeALanguageIsLoaded) {
 }
 
 TEST(LanguageFile, LinesKeepTheirNamesAndValuesInFileOrder) {
-    const std::vector<LanguageLine> lines = ParseLanguageText("\xEF\xBB\xBF" "a =b\r\n\r\nno sign\rc= d=e\n=f\n");
+    const std::vector<LanguageLine> lines = ParseLanguageText(
+        "\xEF\xBB\xBF"
+        "a =b\r\n\r\nno sign\rc= d=e\n=f\n");
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].name, "a ");
     EXPECT_EQ(lines[0].value, "b");
@@ -141,8 +143,10 @@ TEST_F(Localization, SettingsLiveInZedorudaUnderAppDataOrTheConfigFolder) {
     qunsetenv("APPDATA");
     qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
     const QString fileName = SettingsFileName();
-    if (hadConfigHome) qputenv("XDG_CONFIG_HOME", oldConfigHome);
-    else qunsetenv("XDG_CONFIG_HOME");
+    if (hadConfigHome)
+        qputenv("XDG_CONFIG_HOME", oldConfigHome);
+    else
+        qunsetenv("XDG_CONFIG_HOME");
     EXPECT_EQ(QDir::cleanPath(fileName), configHome + "/Zedoruda/settings.ini");
     EXPECT_TRUE(QFileInfo(configHome + "/Zedoruda").isDir());
 }

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "Version.h"
@@ -100,7 +100,8 @@ TEST(SplashForm, CreditBarIsBoldAquaOnOpaqueBlackOverThePicture) {
             if (IsAqua(c)) ++aqua;
             // Antialiased glyph edges blend aqua into black: red stays 0 and green equals blue. The
             // picture's dark strip underneath has neither, so any of it showing through counts here.
-            else if (qRed(c) != 0 || qGreen(c) != qBlue(c)) ++other;
+            else if (qRed(c) != 0 || qGreen(c) != qBlue(c))
+                ++other;
         }
     EXPECT_GT(aqua, 500);  // the text is there, drawn in aqua
     EXPECT_EQ(other, 0);   // and nothing of the picture shows through the bar
@@ -121,11 +122,11 @@ TEST_F(AboutWindow, HasAFixedBorderWithOnlyCloseTranslatedTitleAndSitsOverTheMai
     const Qt::WindowFlags flags = about.windowFlags();
     EXPECT_EQ(about.windowType(), Qt::Dialog);
     EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
-    for (Qt::WindowType wanted : {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::CustomizeWindowHint,
-                                  Qt::MSWindowsFixedSizeDialogHint})
+    for (Qt::WindowType wanted :
+         {Qt::WindowTitleHint, Qt::WindowCloseButtonHint, Qt::CustomizeWindowHint, Qt::MSWindowsFixedSizeDialogHint})
         EXPECT_TRUE(flags.testFlag(wanted)) << wanted;
-    for (Qt::WindowType unwanted : {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint,
-                                    Qt::WindowContextHelpButtonHint})
+    for (Qt::WindowType unwanted :
+         {Qt::WindowMinimizeButtonHint, Qt::WindowMaximizeButtonHint, Qt::WindowContextHelpButtonHint})
         EXPECT_FALSE(flags.testFlag(unwanted)) << unwanted;
     EXPECT_EQ(about.windowTitle(), "About");
     EXPECT_EQ(about.parentWidget(), &mainWindow);

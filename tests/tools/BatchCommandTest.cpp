@@ -1,11 +1,11 @@
 // The batch command as a user runs it: a request file in, controls out, an exit code.
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -87,7 +87,8 @@ TEST(BatchCommand, SearchPrintsTheOptimum) {
 
 TEST(BatchCommand, BadArgumentsAndMissingRequestsExitWithTwo) {
     QTemporaryDir dir;
-    const QStringList cases[] = {{}, {"--bogus", "x.ini"}, {dir.filePath("missing.ini")}, {"a.ini", "b.ini"}, {"--graph"}};
+    const QStringList cases[] = {
+        {}, {"--bogus", "x.ini"}, {dir.filePath("missing.ini")}, {"a.ini", "b.ini"}, {"--graph"}};
     for (const QStringList& arguments : cases) {
         const BatchResult run = Batch(arguments, dir.path());
         EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();

@@ -42,15 +42,16 @@ void Print(std::FILE* file, const QString& text) { std::fputs(text.toUtf8().cons
 }  // namespace
 
 QString UsageText() {
-    return QStringLiteral(
-        "usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf] REQUEST.ini");
+    return QStringLiteral("usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf] REQUEST.ini");
 }
 
 bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString& error) {
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& a = arguments[i];
-        if (a == QLatin1String("--search")) options.search = true;
-        else if (a == QLatin1String("--json")) options.json = true;
+        if (a == QLatin1String("--search"))
+            options.search = true;
+        else if (a == QLatin1String("--json"))
+            options.json = true;
         else if (a == QLatin1String("--graph") || a == QLatin1String("--pdf")) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 needs a file name").arg(a);
@@ -92,8 +93,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     QString error;
     try {
         ApplyControlValues(&window, SectionEntries(request, QStringLiteral("Parameters")));
-        if (options.search) window.Button6Click();
-        else window.Button2Click(nullptr);
+        if (options.search)
+            window.Button6Click();
+        else
+            window.Button2Click(nullptr);
         if (request.HasSection(gostSection)) {
             gost = std::make_unique<TFGOST914290>(&window);
             ApplyControlValues(gost.get(), SectionEntries(request, gostSection));

@@ -5,9 +5,9 @@
 // Build and run once from the repository root (output goes to the path given, default splash.png):
 //   g++ -std=c++20 -O2 -fPIC tools/splashgen/SplashGen.cpp -o /tmp/splashgen $(pkg-config --cflags --libs Qt6Gui)
 //   QT_QPA_PLATFORM=offscreen /tmp/splashgen resources/splash.png
-#include <QGuiApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -128,14 +128,17 @@ void Pallet(QPainter& p, const Iso& iso, double l, double w, double deck, double
     const double zBlocks = bottomH, zDeck = bottomH + blockH;
     auto slab = [&](double x0, double y0, double z0, double dl, double dw, double dh, const QColor& c) {
         const double x1 = x0 + dl, y1 = y0 + dw, z1 = z0 + dh;
-        FillFace(p, Quad(iso, {float(x0), float(y0), float(z1)}, {float(x1), float(y0), float(z1)},
-                         {float(x1), float(y1), float(z1)}, {float(x0), float(y1), float(z1)}),
+        FillFace(p,
+                 Quad(iso, {float(x0), float(y0), float(z1)}, {float(x1), float(y0), float(z1)},
+                      {float(x1), float(y1), float(z1)}, {float(x0), float(y1), float(z1)}),
                  Shade(c, 1.1));
-        FillFace(p, Quad(iso, {float(x0), float(y1), float(z1)}, {float(x1), float(y1), float(z1)},
-                         {float(x1), float(y1), float(z0)}, {float(x0), float(y1), float(z0)}),
+        FillFace(p,
+                 Quad(iso, {float(x0), float(y1), float(z1)}, {float(x1), float(y1), float(z1)},
+                      {float(x1), float(y1), float(z0)}, {float(x0), float(y1), float(z0)}),
                  Shade(c, 0.86));
-        FillFace(p, Quad(iso, {float(x1), float(y0), float(z1)}, {float(x1), float(y1), float(z1)},
-                         {float(x1), float(y1), float(z0)}, {float(x1), float(y0), float(z0)}),
+        FillFace(p,
+                 Quad(iso, {float(x1), float(y0), float(z1)}, {float(x1), float(y1), float(z1)},
+                      {float(x1), float(y1), float(z0)}, {float(x1), float(y0), float(z0)}),
                  Shade(c, 0.66));
         p.setPen(QPen(QColor(60, 38, 18, 150), 1.0));
         p.setBrush(Qt::NoBrush);
@@ -163,8 +166,9 @@ void Pallet(QPainter& p, const Iso& iso, double l, double w, double deck, double
 void OpenBox(QPainter& p, const Iso& iso, double l, double w, double h, int nx, int ny) {
     auto P = [&](double x, double y, double z) { return iso(x, y, z); };
     auto quad = [&](double ax, double ay, double az, double bx, double by, double bz, double cx, double cy, double cz,
-                    double dx, double dy, double dz) { return QPolygonF() << P(ax, ay, az) << P(bx, by, bz)
-                                                                         << P(cx, cy, cz) << P(dx, dy, dz); };
+                    double dx, double dy, double dz) {
+        return QPolygonF() << P(ax, ay, az) << P(bx, by, bz) << P(cx, cy, cz) << P(dx, dy, dz);
+    };
     const QColor inner = Shade(kKraft, 0.78);
     const QColor edgeColor(kKraftEdge.red(), kKraftEdge.green(), kKraftEdge.blue(), 190);
 
