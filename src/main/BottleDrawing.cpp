@@ -9,9 +9,11 @@
 
 using namespace rz;
 
-OutlinePlacement TFBottle::DrawOutline(ImageView* image, double kk, double kh) {
+OutlineInput TFBottle::DrawnMeasures(double kk, double kh) const {
     const EnteredMeasures m = ReadEnteredMeasures();
     OutlineInput in;
+    // The front view shows the lengths (k times the widths), the side view the widths; a flat
+    // bottle seen from the side has the constant depth D1. The neck is round and never scaled.
     const bool front = RadioGroup6->itemIndex() == 0;
     const double k = StrToFloat(Edit48->text());
     const bool flatSide = !front && RadioGroup4->itemIndex() == 3;
@@ -20,30 +22,29 @@ OutlinePlacement TFBottle::DrawOutline(ImageView* image, double kk, double kh) {
         const bool scaled = i > 0 || !CheckBox1->isChecked();
         in.D[i] = body * (front ? k : 1) * (scaled ? 1 + kk : 1);
     }
-    in.D[5] = m.D[5];  // the neck is round and never scaled
+    in.D[5] = m.D[5];
     for (int i = 0; i < 6; ++i) in.H[i] = m.H[i] * kh;
     in.h = m.h * kh;
     in.hb = StrToFloat(Edit11->text());
     in.t = StrToFloat(Edit12->text());
-    const OutlinePlacement placement = DrawBottleOutline(image->picture(), in);
-    image->update();
-    return placement;
+    return in;
 }
 
 void TFBottle::Button7Click() {
-    // Reading the drawn measures also loads them into the working profile.
+    const OutlineInput drawn = DrawnMeasures(0, 1);
+    lastImage2Placement_ = DrawBottleOutline(Image2->picture(), drawn);
+    Image2->update();
+    // Drawing also loads the drawn measures into the working profile.
     BottleProfile& p = model_.profile;
-    lastImage2Placement_ = DrawOutline(Image2, 0, 1);
-    const EnteredMeasures m = ReadEnteredMeasures();
-    const bool front = RadioGroup6->itemIndex() == 0;
-    const double k = StrToFloat(Edit48->text());
-    for (int i = 0; i < 5; ++i) p.D[i] = (!front && RadioGroup4->itemIndex() == 3 ? m.D[0] : m.D[i]) * (front ? k : 1);
-    p.D[5] = m.D[5];
-    p.H = m.H;
-    p.h = m.h;
+    p.D = drawn.D;
+    p.H = drawn.H;
+    p.h = drawn.h;
     p.Dmax = MaxDiameter(p.D);
-    p.hb = StrToFloat(Edit11->text());
-    p.t = StrToFloat(Edit12->text());
+    p.hb = drawn.hb;
+    p.t = drawn.t;
 }
 
-void TFBottle::Img3(double kk, double kh) { lastImage3Placement_ = DrawOutline(Image3, kk, kh); }
+void TFBottle::Img3(double kk, double kh) {
+    lastImage3Placement_ = DrawBottleOutline(Image3->picture(), DrawnMeasures(kk, kh));
+    Image3->update();
+}

@@ -151,8 +151,8 @@ private:
     double DrawnHalfWidth(const rz::FillLevelResult& level) const;
     // Writes what an evaluation shows: the glass cost, the layer count, the variant's picture.
     void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
-    // The outline of the given measures on an image; returns its scale and centre.
-    rz::OutlinePlacement DrawOutline(rz::ImageView* image, double kk, double kh);
+    // The measures as drawn in the chosen view, diameters scaled by 1 + kk and heights by kh.
+    rz::OutlineInput DrawnMeasures(double kk, double kh) const;
     void SetProgress(double x, double lo, double hi);
     // The two passes of the search over the factor range, drawn on Image4; the ranked minima.
     rz::LocalMinima ScanAndDrawGraph(double lo, double hi, double dmax);
