@@ -28,7 +28,12 @@ QString WithUnit(double value) {
 
 void TFBottle::SetProgress(double x, double lo, double hi) {
     ProgressBar1->setValue(static_cast<int>(Round((x - lo) / (hi - lo) * 100)));
-    if (ProgressBar1->isVisible()) ProgressBar1->repaint();
+    // The search holds the event loop, so the bar is painted at once; a few times a second is
+    // enough to show progress without costing the search its speed.
+    if (!ProgressBar1->isVisible()) return;
+    if (progressPainted_.isValid() && progressPainted_.elapsed() < 40) return;
+    ProgressBar1->repaint();
+    progressPainted_.start();
 }
 
 void TFBottle::Button6Click() {
@@ -46,6 +51,7 @@ void TFBottle::Button6Click() {
         ~DrawPendingOnExit() { window->FlushDeferredImage3(); }
     } drawPending{this};
 
+    progressPainted_.invalidate();
     const LocalMinima minima = ScanAndDrawGraph(lo, hi, dmax);
     Image4->update();
     ShowSearchResults(minima, dmax);

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: every design parameter is one of its named controls, every calculation reads
 // them when it starts and writes its results back into them.
+#include <QElapsedTimer>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -171,6 +172,7 @@ private:
     rz::OutlinePlacement lastImage3Placement_;
     // While the search scans, Image3 is drawn only once at the end, for the last variant.
     bool deferImage3_ = false;
+    QElapsedTimer progressPainted_;
     struct PendingImage3 {
         bool pending = false;
         double kk = 0, kh = 1, h = 0, y = 0, x = 0;
