@@ -1,10 +1,18 @@
 #include "main/VariantEvaluator.h"
 
+#include <cmath>
 #include <numbers>
 
 #include "platform/CheckedMath.h"
+#include "platform/Errors.h"
+#include "shell/Localization.h"
 
 namespace rz {
+
+namespace {
+const QString kHeightCannotBeFitted =
+    QStringLiteral("Высоту варианта не удаётся подобрать под объём бутылки: диаметры слишком малы.");
+}  // namespace
 
 void VariantEvaluator::ScaleHeights(const EnteredMeasures& entered, double kh) {
     for (int i = 0; i < 6; ++i) profile.H[i] = entered.H[i] * kh;
@@ -34,6 +42,9 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
     do {
         if (kk != 0) {
             kh += kk < 0 ? 0.001 : -0.001;
+            // Diameters so small that the glass takes the whole section never reach the target,
+            // however tall the bottle: stop instead of climbing for ever.
+            if (std::fabs(kh) > MaxHeightFactor) throw AppError(LocalizedText(kHeightCannotBeFitted));
             ScaleHeights(entered, kh);
         }
         result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,

@@ -11,6 +11,10 @@
 
 namespace rz {
 
+// A variant a hundred times taller (or lower) than the entered bottle is no bottle: the height
+// fitting gives up there.
+constexpr double MaxHeightFactor = 100;
+
 // The bottle's measures as typed in the edits.
 struct EnteredMeasures {
     double h = 200;
@@ -50,6 +54,7 @@ public:
     long volumeCallCount = 0;
 
     // Builds the variant with diameters x (1 + kk) and heights fitted to the target volume.
+    // Raises AppError when the height would have to grow beyond MaxHeightFactor.
     VariantEvaluation ScaleVariant(double kk, const VariantSettings& settings);
     // Box, lattice, pallet and criterion of the variant built last, at the current turning angle.
     void PriceVariant(VariantEvaluation& result, const VariantSettings& settings);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "main/VariantEvaluator.h"
+#include "platform/Errors.h"
 
 using namespace rz;
 
@@ -92,4 +93,17 @@ TEST(VariantEvaluator, AllSwitchesOffGiveZero) {
     PackagingState& s = model.state;
     s.UseGlass = s.UseBox = s.UseLattice = s.UsePallet = false;
     EXPECT_EQ(model.Evaluate(0.05, VariantSettings{}).criterion, 0);
+}
+
+TEST(VariantEvaluator, AVariantThatCannotReachTheVolumeStopsWithAMessage) {
+    // Diameters of a fifth: the glass takes nearly every section, the height would have to grow
+    // several hundred times.
+    VariantEvaluator model = DefaultDesign();
+    try {
+        model.ScaleVariant(-0.8, VariantSettings{});
+        FAIL();
+    } catch (const AppError& e) {
+        EXPECT_EQ(e.text(), "Высоту варианта не удаётся подобрать под объём бутылки: диаметры слишком малы.");
+    }
+    EXPECT_LT(model.volumeCallCount, 100 * 1000 + 10);
 }
