@@ -1,11 +1,14 @@
 #include "main/BottleWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
@@ -28,6 +31,7 @@ TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), o
     BuildControls();
     ConnectHandlers();
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) page->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocusElsewhere(now); });
     loading_ = false;
     FormCreate();
 }
@@ -80,10 +84,25 @@ void TFBottle::FormClose() { C1Click(); }
 
 void TFBottle::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        activatedOnce_ = true;
-        Guarded([this] { FormActivate(); });
+    if (event->type() != QEvent::ActivationChange) return;
+    if (!isActiveWindow()) {
+        returningFromCommonDialog_ = false;
+        return;
     }
+    activatedOnce_ = true;
+    // Message boxes and file dialogs are no windows of the program: coming back from one is no
+    // new activation (a failed calculation would otherwise show its message again and again).
+    if (returningFromCommonDialog_) {
+        returningFromCommonDialog_ = false;
+        return;
+    }
+    Guarded([this] { FormActivate(); });
+}
+
+void TFBottle::NoteFocusElsewhere(QWidget* focused) {
+    if (!focused || focused->window() == this) return;
+    QWidget* window = focused->window();
+    returningFromCommonDialog_ = qobject_cast<QMessageBox*>(window) || qobject_cast<QFileDialog*>(window);
 }
 
 void TFBottle::showEvent(QShowEvent* event) {

@@ -123,6 +123,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    // Remembers whether the window that has the focus now is a message box or a file dialog.
+    void NoteFocusElsewhere(QWidget* focused);
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -167,6 +171,7 @@ private:
     bool FManualBoxDimensions = false;
     bool loading_ = true;  // still building the window from its design
     bool shownOnce_ = false;
+    bool returningFromCommonDialog_ = false;
     bool activatedOnce_ = false;
     rz::OutlinePlacement lastImage2Placement_;
     rz::OutlinePlacement lastImage3Placement_;

@@ -1,4 +1,6 @@
 // The windows the main window opens get their inputs from its controls.
+#include <QApplication>
+#include <QMessageBox>
 #include <QPushButton>
 
 #include "box/Gost9142Form.h"
@@ -33,4 +35,33 @@ TEST_F(BottleWindowTest, StrengthWindowTakesTheBoxSizeAndGrossMassAndCalculatesA
     window->Button11->click();
     EXPECT_EQ(fake.modalCount, 0);
     EXPECT_EQ(fake.messages.back().text, "'abc' is not a valid floating point value");
+}
+
+TEST_F(BottleWindowTest, ComingBackFromAMessageBoxIsNoNewActivation) {
+    Set("Edit26", "0.5");  // every full calculation reports the nominal volume
+    window->show();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    const size_t afterFirst = fake.messages.size();
+    ASSERT_GE(afterFirst, 1u);
+
+    QMessageBox box(QMessageBox::NoIcon, "Rurozorer", "x", QMessageBox::Ok);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    box.setFocus();
+    QApplication::processEvents();
+    box.hide();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    EXPECT_EQ(fake.messages.size(), afterFirst);
+
+    // A window of the program, closed, brings the calculation back.
+    QDialog other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QApplication::processEvents();
+    other.hide();
+    QApplication::setActiveWindow(window.get());
+    QApplication::processEvents();
+    EXPECT_EQ(fake.messages.size(), afterFirst + 1);
 }
