@@ -126,6 +126,11 @@ void ListLanguages(QStringList& files, QStringList& names) {
 bool LoadLanguage(const QString& fileName) {
     LocalizationState& state = State();
     state.translations.clear();
+    // A language is a file of the language folder: a name from settings.ini that reaches
+    // elsewhere ("../x", "/etc/x") is treated as a missing file.
+    if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
+        fileName == QLatin1String(".."))
+        return false;
     const QString path = LanguageFolder() + QLatin1Char('/') + fileName;
     if (!QFileInfo(path).isFile()) return false;
     std::vector<LanguageLine> lines;

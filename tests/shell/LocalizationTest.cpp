@@ -124,6 +124,19 @@ TEST_F(Localization, LoadingWritesTheLanguageIntoTheSettingsAndKeepsTheRest) {
     EXPECT_EQ(ReadSettings().ReadString("Interface", "Language"), "English.lng");
 }
 
+TEST_F(Localization, ALanguageNameThatLeavesTheLanguageFolderIsNotLoaded) {
+    WriteLanguage("English.lng", "Отчёты=Reports\n");
+    QDir(languages_.path()).mkdir("sub");
+    WriteLanguage("sub/Hidden.lng", "Отчёты=Hidden\n");
+    for (const QString& name : {QStringLiteral("sub/Hidden.lng"), QStringLiteral("../lang/English.lng"),
+                                QStringLiteral("sub\\Hidden.lng"), languages_.filePath("English.lng"),
+                                QStringLiteral("..")}) {
+        EXPECT_FALSE(LoadLanguage(name)) << name.toStdString();
+        EXPECT_EQ(LocalizedText("Отчёты"), "Отчёты");
+    }
+    EXPECT_EQ(CurrentLanguageFile(), "Russian.lng");
+}
+
 TEST_F(Localization, ASettingsFileThatCannotBeWrittenFailsTheLoad) {
     WriteLanguage("English.lng", "Отчёты=Reports\n");
     ASSERT_TRUE(QDir().mkpath(SettingsPath()));  // a folder where the file should be
