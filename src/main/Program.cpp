@@ -8,7 +8,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rurozorer"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Rurozorer"));
     rz::InitNumberFormatFromLocale();
     rz::ShowSplashFor(rz::SplashDisplayMs);
     TFBottle window;
