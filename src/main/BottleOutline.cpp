@@ -20,11 +20,11 @@ OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
     const double Dmax = MaxDiameter(in.D);
     at.scale = std::min(Div(hpx, in.h + 10), Div(w, (Dmax + 10) * 2));
     const double s = at.scale;
-    at.cx = static_cast<int>(Round(w / 2.0));
+    at.cx = PixelOf(w / 2.0);
     const int cx = at.cx;
-    auto row = [&](double z) { return static_cast<int>(Round((in.h - z) * s)); };
-    auto half = [&](double d) { return static_cast<int>(Round(d / 2 * s)); };
-    const int bottom = static_cast<int>(Round(in.h * s));
+    auto row = [&](double z) { return PixelOf((in.h - z) * s); };
+    auto half = [&](double d) { return PixelOf(d / 2 * s); };
+    const int bottom = PixelOf(in.h * s);
 
     // Left side up to D5 at h1.
     canvas.MoveTo(cx - half(in.D[0]), bottom);
@@ -41,17 +41,17 @@ OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
     int rx1, ry1, rx2, ry2;
     if (b >= a) {
         rx1 = x5;
-        ry1 = static_cast<int>(Round(y5 - R * s));
-        rx2 = static_cast<int>(Round(x5 + 2 * R * s));
-        ry2 = static_cast<int>(Round(y5 + R * s));
+        ry1 = PixelOf(y5 - R * s);
+        rx2 = PixelOf(x5 + 2 * R * s);
+        ry2 = PixelOf(y5 + R * s);
     } else {
-        rx1 = cx - static_cast<int>(Round((D6 / 2 + R) * s));
+        rx1 = cx - PixelOf((D6 / 2 + R) * s);
         ry1 = row(h2);
-        rx2 = cx - static_cast<int>(Round((D6 / 2 - R) * s));
-        ry2 = static_cast<int>(Round((in.h - h2) * s + 2 * R * s));
+        rx2 = cx - PixelOf((D6 / 2 - R) * s);
+        ry2 = PixelOf((in.h - h2) * s + 2 * R * s);
     }
-    const int xn = static_cast<int>(Round((D5 - D6) / 2 * s + x5));
-    const int yn = y5 - static_cast<int>(Round((h2 - h1) * s));
+    const int xn = PixelOf((D5 - D6) / 2 * s + x5);
+    const int yn = y5 - PixelOf((h2 - h1) * s);
     canvas.Arc(rx1, ry1, rx2, ry2, xn, yn, x5, y5);
 
     // Neck and top.
@@ -72,9 +72,8 @@ OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
     if (in.hb > 0) {
         const double c = in.D[0] / 2 - 3 * in.t;
         const double Rb = DomeRadius(in.D[0], in.t, in.hb);
-        canvas.Arc(cx - static_cast<int>(Round(Rb * s)), static_cast<int>(Round((in.h - in.hb) * s)),
-                   cx + static_cast<int>(Round(Rb * s)), static_cast<int>(Round((in.h - in.hb + 2 * Rb) * s)),
-                   cx + static_cast<int>(Round(c * s)), bottom, cx - static_cast<int>(Round(c * s)), bottom);
+        canvas.Arc(cx - PixelOf(Rb * s), PixelOf((in.h - in.hb) * s), cx + PixelOf(Rb * s),
+                   PixelOf((in.h - in.hb + 2 * Rb) * s), cx + PixelOf(c * s), bottom, cx - PixelOf(c * s), bottom);
     }
     return at;
 }
@@ -82,8 +81,8 @@ OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
 void DrawLevelLine(QImage& picture, const OutlinePlacement& at, double h, double y, double x) {
     Canvas canvas(picture);
     canvas.pen = CanvasPen{Colors::Green, 1, Qt::SolidLine};
-    const int rowY = static_cast<int>(Round((h - y) * at.scale));
-    const int halfX = static_cast<int>(Round(x * at.scale));
+    const int rowY = PixelOf((h - y) * at.scale);
+    const int halfX = PixelOf(x * at.scale);
     canvas.MoveTo(at.cx - halfX, rowY);
     canvas.LineTo(at.cx + halfX, rowY);
 }

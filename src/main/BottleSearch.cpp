@@ -27,7 +27,7 @@ QString WithUnit(double value) {
 }  // namespace
 
 void TFBottle::SetProgress(double x, double lo, double hi) {
-    ProgressBar1->setValue(static_cast<int>(Round((x - lo) / (hi - lo) * 100)));
+    ProgressBar1->setValue(PixelOf((x - lo) / (hi - lo) * 100));
     // The search holds the event loop, so the bar is painted at once; a few times a second is
     // enough to show progress without costing the search its speed.
     if (!ProgressBar1->isVisible()) return;
@@ -84,8 +84,8 @@ LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
     }
 
     const double g = Div(h - 40, cmax - minima.Best1);
-    auto row = [&](double c) { return h - static_cast<int>(Round((c - minima.Best1) * g)) - 20; };
-    auto column = [&](double x) { return static_cast<int>(Round((w - 10) * (x - lo) / (hi - lo))) + 10; };
+    auto row = [&](double c) { return h - PixelOf((c - minima.Best1) * g) - 20; };
+    auto column = [&](double x) { return PixelOf((w - 10) * (x - lo) / (hi - lo)) + 10; };
 
     const double c0 = calccrit(0);
     canvas.pen = CanvasPen{Colors::Lime, 1, Qt::SolidLine};
@@ -114,7 +114,7 @@ LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
             V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
         canvas.TextOut(px, h - 15, FloatToStr(diameter));
         const double fraction = (x - lo) / (hi - lo);
-        canvas.TextOut(1, h - static_cast<int>(Round((h - 40) * fraction)) - 35,
+        canvas.TextOut(1, h - PixelOf((h - 40) * fraction) - 35,
                        FormatDecimals(minima.Best1 + fraction * (cmax - minima.Best1), 2));
         canvas.MoveTo(px, py);
     }

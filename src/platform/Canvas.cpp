@@ -1,10 +1,18 @@
 #include "platform/Canvas.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "platform/NumberFormat.h"
+
 namespace rz {
+
+int PixelOf(double coordinate) {
+    constexpr double kLimit = 1e7;
+    return static_cast<int>(Round(std::clamp(coordinate, -kLimit, kLimit)));
+}
 
 Canvas::Canvas(QImage& image) : image_(image), painter_(&image_) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -86,9 +94,10 @@ ArcAngles ArcAnglesFor(double cx, double cy, double rx, double ry, int x3, int y
 
 void Canvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4) {
     ApplyPen();
-    const double cx = (x1 + x2) / 2.0;
-    const double cy = (y1 + y2) / 2.0;
-    const ArcAngles angles = ArcAnglesFor(cx, cy, std::abs(x2 - x1) / 2.0, std::abs(y2 - y1) / 2.0, x3, y3, x4, y4);
+    const double cx = (double(x1) + x2) / 2;
+    const double cy = (double(y1) + y2) / 2;
+    const ArcAngles angles =
+        ArcAnglesFor(cx, cy, std::abs(double(x2) - x1) / 2, std::abs(double(y2) - y1) / 2, x3, y3, x4, y4);
     painter_.drawArc(QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))),
                      angles.start16, angles.span16);
 }

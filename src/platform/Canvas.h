@@ -25,6 +25,11 @@ inline const QColor Navy{0, 0, 128};
 inline const QColor BtnFace{240, 240, 240};
 }  // namespace Colors
 
+// The pixel nearest to a coordinate (ties to even), held within a range no picture reaches, so
+// that absurd measures draw off the picture instead of overflowing. Raises EInvalidOp for a
+// coordinate that is not a number.
+int PixelOf(double coordinate);
+
 struct CanvasPen {
     QColor color = Colors::Black;
     int width = 1;

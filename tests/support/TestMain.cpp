@@ -1,10 +1,20 @@
 // One QApplication on the offscreen platform for every test.
-#include <gtest/gtest.h>
 #include <QApplication>
+#include <gtest/gtest.h>
+
+#include "shell/Localization.h"
+
+namespace {
+// Every test starts in the source language, whatever an earlier test in this process loaded.
+class FreshLanguage : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { rz::ResetLocalizationForTests(); }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLanguage);
     return RUN_ALL_TESTS();
 }
