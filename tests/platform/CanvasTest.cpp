@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/Canvas.h"
+#include "platform/Errors.h"
 
 using namespace rz;
 
@@ -62,4 +65,14 @@ TEST(Canvas, LinesMoveThePen) {
     EXPECT_EQ(canvas.PenPos(), QPoint(12, 3));
     canvas.TextOut(1, 1, QStringLiteral("ab"));
     EXPECT_GT(canvas.TextWidth(QStringLiteral("abc")), canvas.TextWidth(QStringLiteral("a")));
+}
+
+TEST(Canvas, PixelsOfAbsurdCoordinatesStayInRange) {
+    EXPECT_EQ(PixelOf(2.5), 2);
+    EXPECT_EQ(PixelOf(1e300), 10000000);
+    EXPECT_EQ(PixelOf(-1e300), -10000000);
+    EXPECT_THROW(PixelOf(std::nan("")), EInvalidOp);
+    QImage image = White(20, 20);
+    Canvas canvas(image);
+    canvas.Arc(-10000000, -10000000, 10000000, 10000000, 10000000, 0, -10000000, 0);  // far off the picture
 }
