@@ -4,7 +4,6 @@
 
 #include "platform/Canvas.h"
 #include "platform/CheckedMath.h"
-#include "platform/NumberFormat.h"
 
 namespace rz {
 

@@ -32,7 +32,6 @@ TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), o
     ConnectHandlers();
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) page->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocusElsewhere(now); });
-    loading_ = false;
     FormCreate();
 }
 
@@ -54,7 +53,7 @@ void TFBottle::FormCreate() {
 }
 
 void TFBottle::BoxDimensionChange() {
-    if (FUpdatingBoxDimensions || loading_) return;
+    if (FUpdatingBoxDimensions) return;
     FManualBoxDimensions = true;
 }
 

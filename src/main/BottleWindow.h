@@ -169,7 +169,6 @@ private:
     rz::VariantEvaluator model_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
-    bool loading_ = true;  // still building the window from its design
     bool shownOnce_ = false;
     bool returningFromCommonDialog_ = false;
     bool activatedOnce_ = false;
