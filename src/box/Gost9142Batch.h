@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "reports/RequestParameters.h"
+#include "requests/RequestParameters.h"
 
 class TFGOST914290;
 
 namespace rz {
 
-// Its inputs are set by name with ApplyControlValues (reports/RequestParameters.h), as the main
+// Its inputs are set by name with ApplyControlValues (requests/RequestParameters.h), as the main
 // window's are.
 using Gost9142Values = KeyValues;
 

@@ -14,6 +14,7 @@
 
 #include "box/BoxDimensionsText.h"
 #include "platform/CommandGuard.h"
+#include "platform/FormKit.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
 #include "platform/Services.h"
@@ -26,18 +27,6 @@ namespace {
 
 constexpr int kClientWidth = 900;
 constexpr int kClientHeight = 345;
-
-template <class T>
-T* Named(T* object, const char* name) {
-    object->setObjectName(QString::fromLatin1(name));
-    return object;
-}
-
-void MakeBold(QWidget* widget) {
-    QFont font = widget->font();
-    font.setBold(true);
-    widget->setFont(font);
-}
 
 }  // namespace
 

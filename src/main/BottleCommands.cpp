@@ -7,6 +7,7 @@
 
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
+#include "main/OpenerValues.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -43,10 +44,9 @@ void TFBottle::Button5Click() {}
 void TFBottle::Button9Click() {}
 void TFBottle::Button10Click() {}
 void TFBottle::Button11Click() {
-    double grossMass = 0;
-    if (!TryStrToFloat(Label103->text(), grossMass)) grossMass = 0;
+    const OpenerValues values = OpenerValues::Of(*this);
     TFGOST914290 strength(this);
-    strength.SetInputValues(StrToFloat(Edit45->text()), StrToFloat(Edit46->text()), StrToFloat(Edit47->text()),
-                            grossMass, true);
+    strength.SetInputValues(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
+                            values.GrossMassOrZero(), true);
     services().ShowModal(&strength);
 }

@@ -31,11 +31,14 @@ TFBottle::TFBottle(const Options& options, QWidget* parent) : QWidget(parent), o
     BuildControls();
     ConnectHandlers();
     for (QWidget* page : {TabSheet1, TabSheet2, TabSheet3, TabSheet4, TabSheet5}) page->installEventFilter(this);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocusElsewhere(now); });
+    focusWatch_ =
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { NoteFocusElsewhere(now); });
     FormCreate();
 }
 
-TFBottle::~TFBottle() = default;
+// The focus watch goes first: destroying the controls moves the focus while this is no longer a
+// whole TFBottle.
+TFBottle::~TFBottle() { disconnect(focusWatch_); }
 
 void TFBottle::FormCreate() {
     if (options_.restoreParameters) {

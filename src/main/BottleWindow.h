@@ -166,6 +166,7 @@ private:
     void FlushDeferredImage3();
 
     Options options_;
+    QMetaObject::Connection focusWatch_;
     rz::VariantEvaluator model_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;

@@ -41,6 +41,7 @@ public:
         }();
         return static_cast<std::uint64_t>(clock.elapsed());
     }
+    QDateTime Now() override { return QDateTime::currentDateTime(); }
     void SleepMs(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
     QRect ScreenWorkArea(QWidget* window) override {
         QScreen* screen = window && window->screen() ? window->screen() : QGuiApplication::primaryScreen();

@@ -2,6 +2,7 @@
 // What the program asks of its surroundings: message boxes, the save dialog, opening a
 // document, modal showing, the clock and the screen. Tests replace the real implementation
 // with a recording one so that no test ever blocks on a dialog.
+#include <QDateTime>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,8 @@ public:
     // Shows a window modally and returns its result code.
     virtual int ShowModal(QDialog* dialog) = 0;
     virtual std::uint64_t TickCountMs() = 0;
+    // Local date and time, for time stamps in file names and reports.
+    virtual QDateTime Now() = 0;
     virtual void SleepMs(int ms) = 0;
     // The screen's work area and pixels per inch for a window.
     virtual QRect ScreenWorkArea(QWidget* window) = 0;

@@ -14,6 +14,7 @@
 
 #include "main/FitMainWindow.h"
 #include "platform/CommandGuard.h"
+#include "platform/FormKit.h"
 #include "platform/Services.h"
 #include "shell/Localization.h"
 #include "shell/SplashForm.h"
@@ -40,12 +41,6 @@ QString& UserGuideFolderOverride() {
 
 // The language file a language item stands for (its hint).
 QString LanguageFileOf(const QAction* item) { return item->data().toString(); }
-
-template <class T>
-T* Named(T* object, const QString& name) {
-    object->setObjectName(name);
-    return object;
-}
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -109,4 +110,22 @@ TEST(BatchCommand, Gost9142SectionAddsTheStrengthResultsAndItsReport) {
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF-1.4"));
+}
+
+TEST(BatchCommand, Gost9142SectionOpensTheWindowAsItsButtonDoes) {
+    // The strength window takes the main window's box and gross mass, then the section's keys;
+    // its Edit1 is never reported as the main window's.
+    QTemporaryDir dir;
+    const QString request = WriteRequest(dir, "[Parameters]\nEdit1=210\n[Gost9142]\nUpDown1=3\n");
+    const BatchResult run = Batch({"--json", request}, dir.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QJsonObject controls = QJsonDocument::fromJson(run.out.toUtf8()).object()["controls"].toObject();
+    EXPECT_EQ(controls["Edit1"].toString(), "210");
+    const double grossMass = controls["Label103"].toString().toDouble();
+    ASSERT_GT(grossMass, 0);
+    const double force = std::round(9.8 * 3.0 * grossMass * (3 - 1) * 10) / 10;
+    EXPECT_EQ(controls["Gost9142.Label10"].toString(), QString::number(force, 'g', 15));
+
+    const BatchResult text = Batch({request}, dir.path());
+    EXPECT_EQ(text.out.count(QStringLiteral("\nEdit1=")), 1);
 }

@@ -1,4 +1,4 @@
-// rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf] REQUEST.ini
+// rurozorer-batch: see UsageText() in BatchRun.cpp.
 // Applies a request file to an offscreen main window as duty mode does, runs the full calculation
 // (or the diameter search) and prints the window's controls.
 #include <QApplication>

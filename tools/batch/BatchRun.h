@@ -1,15 +1,15 @@
 #pragma once
+// The batch command's arguments and its printing of a request run.
 #include <QString>
 #include <cstdio>
+
+#include "requests/RequestRunner.h"
 
 namespace rz::batch {
 
 struct BatchOptions {
-    QString requestFile;
-    bool search = false;
+    RequestRun run;
     bool json = false;
-    QString graphFile;  // Image4 as PNG after the run
-    QString gostPdf;    // the GOST 9142 report, when the request has that section
 };
 
 QString UsageText();

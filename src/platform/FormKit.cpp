@@ -1,5 +1,5 @@
-// Creation of single controls for the main window's layout.
-#include "main/BottleWindowLayoutKit.h"
+// Creation of single named controls at fixed positions.
+#include "platform/FormKit.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,8 +19,7 @@ QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
 template <class T>
 T* Named(T* widget, const char* name, const QRect& rect) {
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect);
+    rz::Named(widget, name)->setGeometry(rect);
     return widget;
 }
 

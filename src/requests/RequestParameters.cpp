@@ -1,4 +1,4 @@
-#include "reports/RequestParameters.h"
+#include "requests/RequestParameters.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -18,8 +18,17 @@ bool IsInputControl(QObject* o) {
            qobject_cast<UpDown*>(o);
 }
 
+// The window's own controls in creation order: those of a window opened from it (a dialog it
+// owns) belong to that window, not to this one.
+QList<QWidget*> OwnControls(QWidget* window) {
+    QList<QWidget*> own;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (child->window() == window->window()) own << child;
+    return own;
+}
+
 QObject* FindInputControl(QWidget* window, const QString& name) {
-    for (QObject* child : window->findChildren<QObject*>())
+    for (QWidget* child : OwnControls(window))
         if (child->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsInputControl(child)) return child;
     return nullptr;
 }
@@ -66,7 +75,7 @@ QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
 
 KeyValues ControlValues(QWidget* window) {
     KeyValues values;
-    for (QObject* child : window->findChildren<QObject*>()) {
+    for (QWidget* child : OwnControls(window)) {
         const QString name = child->objectName();
         if (name.isEmpty()) continue;
         if (auto* edit = qobject_cast<QLineEdit*>(child))

@@ -1,0 +1,144 @@
+#include "requests/RequestRunner.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <map>
+#include <optional>
+
+#include "box/Gost9142Batch.h"
+#include "box/Gost9142Form.h"
+#include "main/BottleWindow.h"
+#include "platform/Errors.h"
+#include "platform/HeadlessServices.h"
+#include "platform/ImageView.h"
+#include "platform/IniFile.h"
+#include "platform/InspectableWindow.h"
+
+namespace rz {
+namespace {
+
+const QString kParametersSection = QStringLiteral("Parameters");
+const QString kGostSection = QStringLiteral("Gost9142");
+
+using Command = void (TFBottle::*)();
+
+// Each window opens through the handler of its main-window button, as a click would open it.
+const std::map<QString, Command>& WindowButtons() {
+    static const std::map<QString, Command> buttons = {
+        {QStringLiteral("blank"), &TFBottle::Button4Click},
+        {QStringLiteral("bottles"), &TFBottle::Button10Click},
+        {QStringLiteral("lattice"), &TFBottle::Button5Click},
+        {QStringLiteral("palletizer"), &TFBottle::Button9Click},
+    };
+    return buttons;
+}
+
+void SavePicture(const QImage& picture, const QString& fileName) {
+    if (picture.isNull() || !picture.save(fileName, "PNG"))
+        throw EInOutError(QStringLiteral("cannot write %1").arg(fileName));
+}
+
+// What happens to a window the run opens, while it exists: a request's [Gost9142] keys are
+// entered into the strength window and it is recalculated; any other window is laid out at its
+// own size, described, drawn and exported.
+class OpenedWindowHandler {
+public:
+    OpenedWindowHandler(const RequestRun& run, const IniFile& request, RequestOutcome& outcome)
+        : run_(run), request_(request), outcome_(outcome) {}
+
+    int operator()(QDialog* dialog) {
+        if (auto* gost = qobject_cast<TFGOST914290*>(dialog)) {
+            HandleGost(*gost);
+            return 0;
+        }
+        if (auto* window = dynamic_cast<InspectableWindow*>(dialog)) HandleInspectable(*dialog, *window);
+        return 0;
+    }
+
+    KeyValues gostResults;
+
+private:
+    void HandleGost(TFGOST914290& gost) {
+        if (!request_.HasSection(kGostSection)) return;
+        ApplyControlValues(&gost, SectionEntries(request_, kGostSection));
+        gost.Button1Click();
+        gostResults = Gost9142Results(gost);
+        if (!run_.gostPdf.isEmpty()) WriteGost9142ReportFile(gost, run_.gostPdf);
+    }
+
+    void HandleInspectable(QDialog& dialog, InspectableWindow& window) {
+        // Shown without a screen: layouts settle at the window's own client size.
+        dialog.setAttribute(Qt::WA_DontShowOnScreen);
+        dialog.show();
+        outcome_.window = window.Inspect();
+        if (!run_.pictureFile.isEmpty()) SavePicture(window.Picture(), run_.pictureFile);
+        for (const auto& [kind, fileName] : run_.exports)
+            if (!window.Export(kind, fileName))
+                throw AppError(QStringLiteral("this window has no %1 export").arg(kind));
+        dialog.hide();
+    }
+
+    const RequestRun& run_;
+    const IniFile& request_;
+    RequestOutcome& outcome_;
+};
+
+}  // namespace
+
+QStringList WindowNames() {
+    QStringList names;
+    for (const auto& entry : WindowButtons()) names << entry.first;
+    return names;
+}
+
+QStringList ApplyRequestParameters(TFBottle& window, const IniFile& request) {
+    return ApplyControlValues(&window, SectionEntries(request, kParametersSection));
+}
+
+RequestOutcome RunRequest(const RequestRun& run) {
+    RequestOutcome outcome;
+    IniFile request(run.requestFile);
+    try {
+        if (!QFileInfo(run.requestFile).isFile())
+            throw EInOutError(QStringLiteral("request file not found: %1").arg(run.requestFile));
+        request.Load();
+    } catch (const AppError& e) {
+        outcome.exitCode = 2;
+        outcome.error = e.text();
+        return outcome;
+    }
+
+    HeadlessServices headless;
+    OpenedWindowHandler opened(run, request, outcome);
+    headless.onModal = [&opened](QDialog* dialog) { return opened(dialog); };
+    // The request's values live in this window only: bottle.ini is neither read nor written.
+    TFBottle window(TFBottle::Options{false, false, false});
+    try {
+        ApplyRequestParameters(window, request);
+        if (run.search)
+            window.Button6Click();
+        else
+            window.Button2Click(nullptr);
+        if (request.HasSection(kGostSection)) window.Button11Click();
+        if (!run.window.isEmpty()) {
+            const auto button = WindowButtons().find(run.window);
+            if (button == WindowButtons().end()) throw AppError(QStringLiteral("unknown window %1").arg(run.window));
+            (window.*(button->second))();
+        }
+    } catch (const AppError& e) {
+        outcome.error = e.text();
+    } catch (const std::exception& e) {
+        outcome.error = QString::fromLocal8Bit(e.what());
+    }
+    if (!run.graphFile.isEmpty() && !window.Image4->picture().save(run.graphFile, "PNG"))
+        outcome.fileErrors << QStringLiteral("cannot write %1").arg(run.graphFile);
+
+    outcome.controls = ControlValues(&window);
+    for (const auto& result : opened.gostResults) outcome.controls.push_back(result);
+    outcome.messages = headless.MessageTexts();
+    outcome.exitCode = outcome.error.isEmpty() ? 0 : 1;
+    return outcome;
+}
+
+}  // namespace rz
