@@ -4,7 +4,6 @@
 
 #include "platform/CheckedMath.h"
 #include "platform/NumberFormat.h"
-#include "shell/Localization.h"
 
 namespace rz {
 
@@ -73,9 +72,6 @@ namespace {
 constexpr double kForceTableStart = 1000;  // N, first row of the edge-crush table
 constexpr double kForceTableEnd = 5000;    // N, last row; above it only an experiment decides
 
-// Rounded to 0.1 for display.
-QString TenthsText(double value) { return FloatToStr(static_cast<double>(Round(value * 10)) / 10); }
-
 }  // namespace
 
 LoadScenario DecideLoadScenario(bool cutouts, bool productLoad) {
@@ -83,10 +79,6 @@ LoadScenario DecideLoadScenario(bool cutouts, bool productLoad) {
     if (cutouts) return LoadScenario::CutOuts;
     return LoadScenario::Standard;
 }
-
-QString NotPerformedText() { return LocalizedText(QStringLiteral("не проводится")); }
-QString NotRequiredText() { return LocalizedText(QStringLiteral("не требуется")); }
-QString ExperimentalText() { return LocalizedText(QStringLiteral("экспериментально")); }
 
 double ShapeFactor(double length, double width, double height) {
     const double perimeterTerm = Div(length * width, 2 * (length + width)) / 10;
@@ -117,14 +109,14 @@ int MassRow(double grossMass) {
     return static_cast<int>(std::min<std::int64_t>(Round((grossMass - 11) / 5 + 2), 7));
 }
 
-QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
-                         double edgeCrush) {
+int SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
+                     double edgeCrush) {
     // The weakest grade of the family that meets every requirement (a value equal to the
     // requirement meets it). Walking down from the strongest, the search ends at the first grade
     // that falls short; the answer is the grade before it, never the one that falls short.
     // When even the strongest falls short, it is the strongest there is.
     const bool standsLoad = scenario != LoadScenario::ProductBearsLoad;
-    if (standsLoad && force > kForceTableEnd) return ExperimentalText();
+    if (standsLoad && force > kForceTableEnd) return ExperimentalGrade;
     const int strongest = boardType == FiveLayerBoard ? 13 : 6;
     const int weakest = strongest - 6;
     int chosen = strongest;
@@ -135,7 +127,7 @@ QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, dou
         if (!meets) break;
         chosen = i;
     }
-    return QString::fromUtf8(BoardGradeTable[static_cast<size_t>(chosen)].name);
+    return chosen;
 }
 
 StackLoad ComputeStackLoad(const Gost9142Input& input) {
@@ -143,30 +135,26 @@ StackLoad ComputeStackLoad(const Gost9142Input& input) {
     load.scenario = DecideLoadScenario(input.cutouts, input.productLoad);
     if (load.scenario == LoadScenario::ProductBearsLoad) {
         load.K = 0;
-        load.forceText = NotPerformedText();
-        load.stackingMassText = NotPerformedText();
         return load;
     }
     load.K = load.scenario == LoadScenario::CutOuts ? 0.6 : 3.0;
     load.K0 = input.humidStorage ? 1.86 : 1.0;
     load.force = 9.8 * load.K * load.K0 * input.grossMass * (input.stackCount - 1);
     load.stackingMass = 0.082 * load.force;
-    load.forceText = TenthsText(load.force);
-    load.stackingMassText = TenthsText(load.stackingMass);
     return load;
 }
 
 BoardRequirements ComputeBoardRequirements(const Gost9142Input& input, const StackLoad& load) {
     BoardRequirements board;
     if (load.scenario == LoadScenario::ProductBearsLoad) {
-        board.edgeCrushText = NotRequiredText();
+        board.edgeCrushRequired = false;
     } else {
         board.shapeFactor = ShapeFactor(input.length, input.width, input.height);
         board.ectColumn = EctColumn(board.shapeFactor);
         board.ectRow = EctRow(load.force);
         board.edgeCrush =
             EctRequirementTable[static_cast<size_t>(board.ectRow - 1)][static_cast<size_t>(board.ectColumn - 1)];
-        board.edgeCrushText = load.force > kForceTableEnd ? ExperimentalText() : FloatToStr(board.edgeCrush);
+        board.edgeCrushExperimental = load.force > kForceTableEnd;
     }
     const double smallest = std::min({input.length, input.width, input.height});
     board.dimensionColumn = DimensionColumn(smallest);
@@ -175,9 +163,7 @@ BoardRequirements ComputeBoardRequirements(const Gost9142Input& input, const Sta
     const auto s = static_cast<size_t>(board.dimensionColumn - 1);
     board.burst = BurstRequirementTable[q][s];
     board.scoreLine = ScoreLineRequirementTable[q][s];
-    board.burstText = FloatToStr(board.burst);
-    board.scoreLineText = FloatToStr(board.scoreLine);
-    board.gradeText =
+    board.grade =
         SelectBoardGrade(input.boardType, load.scenario, load.force, board.burst, board.scoreLine, board.edgeCrush);
     return board;
 }

@@ -1,9 +1,8 @@
 #pragma once
 // Strength check of a corrugated box by GOST 9142-2014: from the inner dimensions, the gross mass
 // and the stack height, the compression force the box must withstand, the stacking load, the
-// required board properties and the recommended board grade. No widgets: the window reads its
-// controls into Gost9142Input and shows the texts of the result.
-#include <QString>
+// required board properties and the recommended board grade. Numbers only: the window reads its
+// controls into Gost9142Input and shows the result through Gost9142Texts.
 #include <array>
 
 namespace rz {
@@ -51,25 +50,22 @@ struct StackLoad {
     LoadScenario scenario = LoadScenario::Standard;
     double K = 0;
     double K0 = 1;
-    double force = 0;          // P, N (unrounded)
-    double stackingMass = 0;   // kg (unrounded)
-    QString forceText;         // Label10
-    QString stackingMassText;  // Label11
+    double force = 0;         // P, N (unrounded)
+    double stackingMass = 0;  // kg (unrounded)
 };
 
 struct BoardRequirements {
     double shapeFactor = 0;  // 0 when the product bears the load (not computed)
     int ectRow = 1;
     int ectColumn = 1;
-    double edgeCrush = 0;     // kN/m, 0 when not required
-    int massRow = 1;          // q
-    int dimensionColumn = 1;  // s
-    double burst = 0;         // MPa
-    double scoreLine = 0;     // kN/m
-    QString edgeCrushText;    // Label14
-    QString burstText;        // Label15
-    QString scoreLineText;    // Label17
-    QString gradeText;        // Label19
+    double edgeCrush = 0;                // kN/m, 0 when not required
+    int massRow = 1;                     // q
+    int dimensionColumn = 1;             // s
+    double burst = 0;                    // MPa
+    double scoreLine = 0;                // kN/m
+    bool edgeCrushRequired = true;       // false when the product bears the load
+    bool edgeCrushExperimental = false;  // the force is beyond the table: only an experiment decides
+    int grade = 0;                       // index into BoardGradeTable, or ExperimentalGrade
 };
 
 struct Gost9142Result {
@@ -80,10 +76,8 @@ struct Gost9142Result {
 // The product-load box wins over the cut-outs box.
 LoadScenario DecideLoadScenario(bool cutouts, bool productLoad);
 
-// The words shown instead of numbers, in the language in force.
-QString NotPerformedText();  // "не проводится"
-QString NotRequiredText();   // "не требуется"
-QString ExperimentalText();  // "экспериментально"
+// No grade from the table: the force is above 5000 N.
+constexpr int ExperimentalGrade = -1;
 
 // Shape factor F = (L B) / (2 (L + B)) / 10 + L / B + B / H. A zero divisor raises EZeroDivide,
 // or EInvalidOp when the dividend is zero too.
@@ -94,11 +88,11 @@ int EctRow(double force);
 int DimensionColumn(double smallestDimension);
 int MassRow(double grossMass);
 
-// The weakest grade of the family that meets the requirements (the strongest when none does), or
-// ExperimentalText() when the force is above 5000 N (not for ProductBearsLoad, where only burst
-// and score line count).
-QString SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
-                         double edgeCrush);
+// The index of the weakest grade of the family that meets the requirements (the strongest when
+// none does), or ExperimentalGrade when the force is above 5000 N (not for ProductBearsLoad, where
+// only burst and score line count).
+int SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
+                     double edgeCrush);
 
 StackLoad ComputeStackLoad(const Gost9142Input& input);
 // Raises the floating-point errors of ShapeFactor (not for ProductBearsLoad).

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include "box/BoxDimensionsText.h"
+#include "box/Gost9142Texts.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/NumberFormat.h"
@@ -195,10 +196,11 @@ Gost9142Input TFGOST914290::ReadInput() const {
 void TFGOST914290::Button1Click(QObject*) {
     const Gost9142Input input = ReadInput();
     const StackLoad load = ComputeStackLoad(input);
-    ShowResult(Label10, load.forceText);
-    ShowResult(Label11, load.stackingMassText);
+    const StackLoadTexts loadTexts = ShownTexts(load);
+    ShowResult(Label10, loadTexts.forceText);
+    ShowResult(Label11, loadTexts.stackingMassText);
     // A zero width or height fails here, after the force and mass are shown.
-    const BoardRequirements board = ComputeBoardRequirements(input, load);
+    const BoardRequirementTexts board = ShownTexts(load, ComputeBoardRequirements(input, load));
     ShowResult(Label14, board.edgeCrushText);
     ShowResult(Label15, board.burstText);
     ShowResult(Label17, board.scoreLineText);

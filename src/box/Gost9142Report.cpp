@@ -1,4 +1,5 @@
 #include "box/Gost9142Report.h"
+#include "box/Gost9142Texts.h"
 
 #include <QLocale>
 #include <QRegularExpression>

@@ -6,6 +6,7 @@
 
 #include "main/BottleOutline.h"
 #include "main/BottleWindow.h"
+#include "main/PackagingCosts.h"
 #include "platform/CheckedMath.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
@@ -28,6 +29,16 @@ double Num(const QLineEdit* edit) { return StrToFloat(edit->text()); }
 // "cost (per litre на 1л.)" of the results panel.
 QString CostWithShare(double cost, double share) {
     return FormatDecimals(cost, 3) + QStringLiteral(" (") + FormatDecimals(share, 2) + QStringLiteral(" на 1л.)");
+}
+
+// An evaluation whose error message is one of the system's own texts shows it translated.
+template <class Evaluation>
+VariantEvaluation Translated(Evaluation&& evaluate) {
+    try {
+        return evaluate();
+    } catch (const EHeightNotFitted& e) {
+        throw AppError(LocalizedText(e.text()));
+    }
 }
 
 // Whole grams shown as kilograms.
@@ -100,14 +111,14 @@ void TFBottle::FlushDeferredImage3() {
 
 double TFBottle::calccrit2(double kk) {
     const VariantSettings settings = ReadVariantSettings();
-    const VariantEvaluation evaluation = model_.Evaluate(kk, settings);
+    const VariantEvaluation evaluation = Translated([&] { return model_.Evaluate(kk, settings); });
     ShowEvaluation(evaluation, kk);
     return evaluation.criterion;
 }
 
 double TFBottle::calccrit(double kk) {
     const VariantSettings settings = ReadVariantSettings();
-    const VariantEvaluation evaluation = model_.EvaluateBestAngle(kk, settings);
+    const VariantEvaluation evaluation = Translated([&] { return model_.EvaluateBestAngle(kk, settings); });
     ShowEvaluation(evaluation, kk);
     return evaluation.criterion;
 }
@@ -203,21 +214,22 @@ double TFBottle::ApplyGlassOptions(const BottleGeometry& g) {
     BottleProfile& p = model_.profile;
     PackagingState& s = model_.state;
     if (CheckBox6->isChecked()) {
-        p.t = Div(Div(Num(Edit40) / 1000, Num(Edit41)), g.AreaTotal) * 1e9;
+        const double bottleMass = Num(Edit40);
+        p.t = WallForBottleMass(bottleMass, Num(Edit41), g.AreaTotal);
         Edit12->setText(FormatDecimals(p.t, 1));
         CheckBox6->setChecked(false);
     } else {
-        Edit40->setText(FormatDecimals(Num(Edit41) * p.t * g.AreaTotal / 1e6, 0));
+        Edit40->setText(FormatDecimals(BottleMass(Num(Edit41), p.t, g.AreaTotal), 0));
     }
 
     if (!CheckBox3->isChecked()) {
-        const double glassCost = g.AreaTotal * p.t * s.GlassPrice / 1e9;
+        const double glassCost = GlassCost(g.AreaTotal, p.t, s.GlassPrice);
         Edit23->setText(FormatDecimals(glassCost, 2));
         return glassCost;
     }
     const double glassCost = Num(Edit23);
     // The derived price is the one in force for the rest of this command.
-    s.GlassPrice = Div(glassCost, g.AreaTotal * p.t) * 1e9;
+    s.GlassPrice = GlassPriceForCost(glassCost, g.AreaTotal, p.t);
     Edit13->setText(FormatDecimals(s.GlassPrice, 2));
     CheckBox3->setChecked(false);
     return glassCost;
@@ -257,12 +269,12 @@ double TFBottle::PriceBox() {
     PackagingState& s = model_.state;
     s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
     if (!CheckBox4->isChecked()) {
-        const double boxCost = s.BlankArea * s.BoardPrice / 1e6;
+        const double boxCost = BoxCost(s.BlankArea, s.BoardPrice);
         Edit35->setText(FormatDecimals(boxCost, 2));
         return boxCost;
     }
     const double boxCost = Num(Edit35);
-    s.BoardPrice = Div(boxCost, s.BlankArea) * 1e6;
+    s.BoardPrice = BoardPriceForCost(boxCost, s.BlankArea);
     Edit17->setText(FormatDecimals(s.BoardPrice, 2));
     CheckBox4->setChecked(false);
     return boxCost;
@@ -271,9 +283,9 @@ double TFBottle::PriceBox() {
 bool TFBottle::PriceLattice(double& latticeCost) {
     PackagingState& s = model_.state;
     s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
-    const double work = Num(Edit39) * (s.nL + s.nW);
+    const double work = LatticeWorkCost(Num(Edit39), s.nL, s.nW);
     if (!CheckBox5->isChecked()) {
-        latticeCost = work + s.LatticeArea * s.LatticePrice / 1e6;
+        latticeCost = LatticeCost(s.LatticeArea, s.LatticePrice, work);
         Edit36->setText(FormatDecimals(latticeCost, 2));
         return true;
     }
@@ -282,27 +294,20 @@ bool TFBottle::PriceLattice(double& latticeCost) {
         ShowMessage(LocalizedText(kLatticeBelowWork), this);
         return false;
     }
-    s.LatticePrice = Div(latticeCost - work, s.LatticeArea) * 1e6;
+    s.LatticePrice = LatticePriceForCost(latticeCost, work, s.LatticeArea);
     if (RadioGroup2->itemIndex() == 1) Edit15->setText(FormatDecimals(s.LatticePrice, 2));
-    Edit37->setText(FormatDecimals(Div(Div(latticeCost - work, s.LatticeArea) * 1e9, Num(Edit38)), 3));
+    Edit37->setText(FormatDecimals(CardboardPricePerKgForCost(latticeCost, work, s.LatticeArea, Num(Edit38)), 3));
     CheckBox5->setChecked(false);
     return true;
 }
 
 void TFBottle::ShowCosts() {
     const PackagingState& s = model_.state;
-    const double cells = static_cast<double>(s.nL) * s.nW, vn = s.NominalVolume;
-    const double latticeShare = Div(s.LatticeCost, s.nL * vn * s.nW);
-    const double glassShare = Div(s.GlassCost, vn);
-    const double boxShare = Div(s.BoxCost, s.nL * vn * s.nW);
-    const double palletShare = Div(s.PalletCost, s.BoxesPerPallet * cells * vn);
-    // The "include" switches act on the variants' criterion, not on this total.
-    const double criterion = latticeShare + glassShare + boxShare + palletShare;
-
-    Label60->setText(CostWithShare(s.GlassCost, glassShare));
-    Label64->setText(CostWithShare(s.LatticeCost, latticeShare));
-    Label62->setText(CostWithShare(s.BoxCost, boxShare));
-    Label66->setText(FormatDecimals(palletShare, 3) + QStringLiteral(" на 1 л."));
+    const CostShares shares = CostSharesOf(s);
+    Label60->setText(CostWithShare(s.GlassCost, shares.glass));
+    Label64->setText(CostWithShare(s.LatticeCost, shares.lattice));
+    Label62->setText(CostWithShare(s.BoxCost, shares.box));
+    Label66->setText(FormatDecimals(shares.pallet, 3) + QStringLiteral(" на 1 л."));
 
     FUpdatingBoxDimensions = true;
     struct ClearOnExit {
@@ -313,28 +318,26 @@ void TFBottle::ShowCosts() {
     Edit46->setText(FormatDecimals(s.BoxW, 0));
     Edit47->setText(FormatDecimals(s.BoxH, 0));
 
-    Label68->setText(FormatDecimals(criterion, 3));
+    Label68->setText(FormatDecimals(shares.total, 3));
 }
 
 void TFBottle::ShowMassesVolumeAndLevel(const BottleGeometry& g) {
     const PackagingState& s = model_.state;
     const BottleProfile& p = model_.profile;
-    const double cells = static_cast<double>(s.nL) * s.nW, vn = s.NominalVolume, n = s.BoxesPerPallet;
-    const double productDensity = Num(Edit42);  // kg/m3, so density x litres gives grams
-    const double bottleMass = Num(Edit40);
-    const double net = productDensity * vn;
-    Label100->setText(FormatDecimals(net, 0) + QStringLiteral(" г."));
-    Label102->setText(FormatDecimals(bottleMass + net, 0) + QStringLiteral(" г."));
-    Label105->setText(Kilograms(net * cells) + QStringLiteral(" кг."));
-    const double boxGross =
-        Num(Edit38) * s.LatticeArea / 1e6 + Num(Edit43) * s.BlankArea / 1e6 + (bottleMass + net) * cells;
+    const double productDensity = Num(Edit42);
+    const ProductMasses masses = ProductMassesOf(productDensity, Num(Edit40), s);
+    Label100->setText(FormatDecimals(masses.net, 0) + QStringLiteral(" г."));
+    Label102->setText(FormatDecimals(masses.bottleGross, 0) + QStringLiteral(" г."));
+    Label105->setText(Kilograms(masses.boxNet) + QStringLiteral(" кг."));
+    const double latticeGrammage = Num(Edit38);
+    const double boxGross = BoxGrossMass(latticeGrammage, Num(Edit43), masses, s);
     Label103->setText(Kilograms(boxGross));
-    Label109->setText(Kilograms(net * cells * n) + QStringLiteral(" кг."));
-    Label107->setText(Kilograms(boxGross * n + EmptyPalletMass) + QStringLiteral(" кг."));
+    Label109->setText(Kilograms(PalletNetMass(masses, s)) + QStringLiteral(" кг."));
+    Label107->setText(Kilograms(PalletGrossMass(boxGross, s)) + QStringLiteral(" кг."));
 
     Label5->setText(FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
 
-    const FillLevelResult level = FillLevel(p, g, vn);
+    const FillLevelResult level = FillLevel(p, g, s.NominalVolume);
     if (!level.fits) {
         ShowMessage(LocalizedText(kNominalTooLarge), this);
         return;

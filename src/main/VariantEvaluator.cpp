@@ -1,18 +1,16 @@
 #include "main/VariantEvaluator.h"
+#include "main/PackagingCosts.h"
 
 #include <cmath>
 #include <numbers>
 
 #include "platform/CheckedMath.h"
 #include "platform/Errors.h"
-#include "shell/Localization.h"
 
 namespace rz {
 
-namespace {
-const QString kHeightCannotBeFitted =
-    QStringLiteral("Высоту варианта не удаётся подобрать под объём бутылки: диаметры слишком малы.");
-}  // namespace
+EHeightNotFitted::EHeightNotFitted()
+    : AppError(QStringLiteral("Высоту варианта не удаётся подобрать под объём бутылки: диаметры слишком малы.")) {}
 
 void VariantEvaluator::ScaleHeights(const EnteredMeasures& entered, double kh) {
     for (int i = 0; i < 6; ++i) profile.H[i] = entered.H[i] * kh;
@@ -44,7 +42,7 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
             kh += kk < 0 ? 0.001 : -0.001;
             // Diameters so small that the glass takes the whole section never reach the target,
             // however tall the bottle: stop instead of climbing for ever.
-            if (std::fabs(kh) > MaxHeightFactor) throw AppError(LocalizedText(kHeightCannotBeFitted));
+            if (std::fabs(kh) > MaxHeightFactor) throw EHeightNotFitted();
             ScaleHeights(entered, kh);
         }
         result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,
@@ -62,16 +60,16 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
 void VariantEvaluator::PriceVariant(VariantEvaluation& result, const VariantSettings& settings) {
     ++evaluationCount;
     PackagingState& s = state;
-    s.GlassCost = geometry.AreaTotal * profile.t * s.GlassPrice / 1e9;
+    s.GlassCost = GlassCost(geometry.AreaTotal, profile.t, s.GlassPrice);
     s.BoxH = profile.h + 1;
     const double g = settings.sweepAngle ? s.TurnAngle : settings.fixedAngle;
     const BoxInnerSize size = CalcBoxInnerSize(s, settings.orientation, profile.k, profile.Dmax, s.BoxH, g);
     s.BoxL = size.L;
     s.BoxW = size.W;
     s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
-    s.BoxCost = s.BlankArea * s.BoardPrice / 1e6;
+    s.BoxCost = BoxCost(s.BlankArea, s.BoardPrice);
     s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
-    s.LatticeCost = s.LatticeArea * s.LatticePrice / 1e6 + (s.nL + s.nW) * settings.workCostPerStrip;
+    s.LatticeCost = LatticeCost(s.LatticeArea, s.LatticePrice, LatticeWorkCost(settings.workCostPerStrip, s.nL, s.nW));
     s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
     result.criterion = Criterion(s);
 }

@@ -8,12 +8,20 @@
 
 #include "main/BottleGeometry.h"
 #include "main/PackagingModel.h"
+#include "platform/Errors.h"
 
 namespace rz {
 
 // A variant a hundred times taller (or lower) than the entered bottle is no bottle: the height
 // fitting gives up there.
 constexpr double MaxHeightFactor = 100;
+
+// The height of a variant cannot be fitted to the volume. Its text is the source-language
+// message; the window shows it in the language in force.
+class EHeightNotFitted : public AppError {
+public:
+    EHeightNotFitted();
+};
 
 // The bottle's measures as typed in the edits.
 struct EnteredMeasures {
@@ -54,7 +62,7 @@ public:
     long volumeCallCount = 0;
 
     // Builds the variant with diameters x (1 + kk) and heights fitted to the target volume.
-    // Raises AppError when the height would have to grow beyond MaxHeightFactor.
+    // Raises EHeightNotFitted when the height would have to grow beyond MaxHeightFactor.
     VariantEvaluation ScaleVariant(double kk, const VariantSettings& settings);
     // Box, lattice, pallet and criterion of the variant built last, at the current turning angle.
     void PriceVariant(VariantEvaluation& result, const VariantSettings& settings);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "box/Gost9142.h"
+#include "box/Gost9142Texts.h"
 #include "platform/Errors.h"
 #include "shell/LocalizationFixture.h"
 
@@ -18,16 +19,16 @@ TEST(Gost9142Calculation, WorkedExampleGivesGradeT24) {
     const Gost9142Result r = CalculateGost9142(WorkedExample());
     EXPECT_EQ(r.load.scenario, LoadScenario::Standard);
     EXPECT_DOUBLE_EQ(r.load.force, 617.4);
-    EXPECT_EQ(r.load.forceText, "617.4");
+    EXPECT_EQ(ShownTexts(r).load.forceText, "617.4");
     EXPECT_NEAR(r.load.stackingMass, 50.6268, 1e-9);
-    EXPECT_EQ(r.load.stackingMassText, "50.6");
+    EXPECT_EQ(ShownTexts(r).load.stackingMassText, "50.6");
     EXPECT_DOUBLE_EQ(r.board.shapeFactor, 9.5);
     EXPECT_EQ(r.board.ectColumn, 5);
     EXPECT_EQ(r.board.ectRow, 1);
-    EXPECT_EQ(r.board.edgeCrushText, "2.2");
-    EXPECT_EQ(r.board.burstText, "1.1");
-    EXPECT_EQ(r.board.scoreLineText, "8");
-    EXPECT_EQ(r.board.gradeText, "Т-24");
+    EXPECT_EQ(ShownTexts(r).board.edgeCrushText, "2.2");
+    EXPECT_EQ(ShownTexts(r).board.burstText, "1.1");
+    EXPECT_EQ(ShownTexts(r).board.scoreLineText, "8");
+    EXPECT_EQ(ShownTexts(r).board.gradeText, "Т-24");
 }
 
 TEST(Gost9142Calculation, TablesHoldThePrintedValues) {
@@ -109,32 +110,32 @@ TEST(Gost9142Calculation, ForceOnTheTableEdgesUsesTheTableAboveShowsExperimental
     load.force = 5000;
     BoardRequirements atEdge = ComputeBoardRequirements(input, load);
     EXPECT_EQ(atEdge.ectRow, 17);
-    EXPECT_EQ(atEdge.edgeCrushText, "9.8");
-    EXPECT_EQ(atEdge.gradeText, "Т-27");  // 7.0 is not above 9.8
+    EXPECT_EQ(ShownTexts(load, atEdge).edgeCrushText, "9.8");
+    EXPECT_EQ(ShownTexts(load, atEdge).gradeText, "Т-27");  // 7.0 is not above 9.8
 
     load.force = 5000.01;
     BoardRequirements above = ComputeBoardRequirements(input, load);
-    EXPECT_EQ(above.edgeCrushText, "экспериментально");
-    EXPECT_EQ(above.gradeText, "экспериментально");
-    EXPECT_EQ(above.burstText, "1.1");
-    EXPECT_EQ(above.scoreLineText, "8");
+    EXPECT_EQ(ShownTexts(load, above).edgeCrushText, "экспериментально");
+    EXPECT_EQ(ShownTexts(load, above).gradeText, "экспериментально");
+    EXPECT_EQ(ShownTexts(load, above).burstText, "1.1");
+    EXPECT_EQ(ShownTexts(load, above).scoreLineText, "8");
 
     load.force = 1000;
-    EXPECT_EQ(ComputeBoardRequirements(input, load).edgeCrushText, "2.2");  // row 1
+    EXPECT_EQ(ShownTexts(load, ComputeBoardRequirements(input, load)).edgeCrushText, "2.2");  // row 1
     load.force = 1000.01;
-    EXPECT_EQ(ComputeBoardRequirements(input, load).edgeCrushText, "2.5");  // row 2
+    EXPECT_EQ(ShownTexts(load, ComputeBoardRequirements(input, load)).edgeCrushText, "2.5");  // row 2
 }
 
 TEST(Gost9142Calculation, HeavyStackAboveFiveThousandNewtons) {
     Gost9142Input input = WorkedExample();
     input.grossMass = 30;  // P = 9.8 * 3 * 30 * 7 = 6174 N
     const Gost9142Result r = CalculateGost9142(input);
-    EXPECT_EQ(r.load.forceText, "6174");
-    EXPECT_EQ(r.load.stackingMassText, "506.3");
-    EXPECT_EQ(r.board.edgeCrushText, "экспериментально");
-    EXPECT_EQ(r.board.gradeText, "экспериментально");
-    EXPECT_EQ(r.board.burstText, "2");  // q = 6, s = 1
-    EXPECT_EQ(r.board.scoreLineText, "16");
+    EXPECT_EQ(ShownTexts(r).load.forceText, "6174");
+    EXPECT_EQ(ShownTexts(r).load.stackingMassText, "506.3");
+    EXPECT_EQ(ShownTexts(r).board.edgeCrushText, "экспериментально");
+    EXPECT_EQ(ShownTexts(r).board.gradeText, "экспериментально");
+    EXPECT_EQ(ShownTexts(r).board.burstText, "2");  // q = 6, s = 1
+    EXPECT_EQ(ShownTexts(r).board.scoreLineText, "16");
 }
 
 TEST(Gost9142Calculation, ScenarioFactorsAndHumidity) {
@@ -164,12 +165,12 @@ TEST(Gost9142Calculation, ScenarioFactorsAndHumidity) {
         const Gost9142Result r = CalculateGost9142(input);
         SCOPED_TRACE(testing::Message() << c.cutouts << c.productLoad << c.humid);
         EXPECT_EQ(r.load.scenario, c.scenario);
-        EXPECT_EQ(r.load.forceText, QString::fromUtf8(c.force));
-        EXPECT_EQ(r.load.stackingMassText, QString::fromUtf8(c.mass));
-        EXPECT_EQ(r.board.edgeCrushText, QString::fromUtf8(c.edgeCrush));
-        EXPECT_EQ(r.board.burstText, "1.1");
-        EXPECT_EQ(r.board.scoreLineText, "8");
-        EXPECT_EQ(r.board.gradeText, QString::fromUtf8(c.grade));
+        EXPECT_EQ(ShownTexts(r).load.forceText, QString::fromUtf8(c.force));
+        EXPECT_EQ(ShownTexts(r).load.stackingMassText, QString::fromUtf8(c.mass));
+        EXPECT_EQ(ShownTexts(r).board.edgeCrushText, QString::fromUtf8(c.edgeCrush));
+        EXPECT_EQ(ShownTexts(r).board.burstText, "1.1");
+        EXPECT_EQ(ShownTexts(r).board.scoreLineText, "8");
+        EXPECT_EQ(ShownTexts(r).board.gradeText, QString::fromUtf8(c.grade));
     }
 }
 
@@ -177,14 +178,14 @@ TEST(Gost9142Calculation, StackOfOneOrNoneStaysInTheFirstRow) {
     Gost9142Input input = WorkedExample();
     input.stackCount = 1;
     Gost9142Result r = CalculateGost9142(input);
-    EXPECT_EQ(r.load.forceText, "0");
-    EXPECT_EQ(r.load.stackingMassText, "0");
+    EXPECT_EQ(ShownTexts(r).load.forceText, "0");
+    EXPECT_EQ(ShownTexts(r).load.stackingMassText, "0");
     EXPECT_EQ(r.board.ectRow, 1);
     input.stackCount = 0;
     r = CalculateGost9142(input);
-    EXPECT_EQ(r.load.forceText, "-88.2");
+    EXPECT_EQ(ShownTexts(r).load.forceText, "-88.2");
     EXPECT_EQ(r.board.ectRow, 1);
-    EXPECT_EQ(r.board.edgeCrushText, "2.2");
+    EXPECT_EQ(ShownTexts(r).board.edgeCrushText, "2.2");
 }
 
 TEST(Gost9142Calculation, GradeIsTheWeakestThatMeetsEveryRequirement) {
@@ -213,7 +214,7 @@ TEST(Gost9142Calculation, GradeIsTheWeakestThatMeetsEveryRequirement) {
         {-1, LoadScenario::Standard, 0, 1.1, 8, 2.2, "Т-24"},  // no item selected: three-layer
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SelectBoardGrade(c.board, c.scenario, c.force, c.burst, c.scoreLine, c.edgeCrush),
+        EXPECT_EQ(GradeText(SelectBoardGrade(c.board, c.scenario, c.force, c.burst, c.scoreLine, c.edgeCrush)),
                   QString::fromUtf8(c.grade))
             << c.board << " " << c.force << " " << c.burst << " " << c.scoreLine << " " << c.edgeCrush;
 }
@@ -222,12 +223,12 @@ TEST(Gost9142Calculation, FamilyEndsThroughTheWholeCalculation) {
     Gost9142Input input = WorkedExample();
     input.length = input.width = input.height = 400;  // s = 10: burst 0.7, score line 4; F = 12
     input.boardType = FiveLayerBoard;
-    EXPECT_EQ(CalculateGost9142(input).board.gradeText, "П-31");
+    EXPECT_EQ(ShownTexts(CalculateGost9142(input)).board.gradeText, "П-31");
 
     input = WorkedExample();
     input.grossMass = 30;
     input.stackCount = 1;  // P = 0, but burst 2.0 and score line 16
-    EXPECT_EQ(CalculateGost9142(input).board.gradeText, "Т-27");
+    EXPECT_EQ(ShownTexts(CalculateGost9142(input)).board.gradeText, "Т-27");
 }
 
 TEST(Gost9142Calculation, ZeroWidthOrHeightFailsAtTheShapeFactor) {
@@ -240,12 +241,12 @@ TEST(Gost9142Calculation, ZeroWidthOrHeightFailsAtTheShapeFactor) {
     Gost9142Input input = WorkedExample();
     input.width = 0;
     const StackLoad load = ComputeStackLoad(input);  // the force does not need the width
-    EXPECT_EQ(load.forceText, "617.4");
+    EXPECT_EQ(ShownTexts(load).forceText, "617.4");
     EXPECT_THROW(ComputeBoardRequirements(input, load), EZeroDivide);
 
     input.productLoad = true;  // no shape factor: the run completes
     const Gost9142Result r = CalculateGost9142(input);
-    EXPECT_EQ(r.board.burstText, "1.1");  // smallest dimension 0
+    EXPECT_EQ(ShownTexts(r).board.burstText, "1.1");  // smallest dimension 0
 }
 
 using Gost9142Words = LocalizationFixture;
@@ -258,14 +259,14 @@ TEST_F(Gost9142Words, ResultWordsComeInTheLanguageInForce) {
     Gost9142Input input = WorkedExample();
     input.productLoad = true;
     Gost9142Result r = CalculateGost9142(input);
-    EXPECT_EQ(r.load.forceText, "not performed");
-    EXPECT_EQ(r.load.stackingMassText, "not performed");
-    EXPECT_EQ(r.board.edgeCrushText, "not required");
-    EXPECT_EQ(r.board.gradeText, "Т-24");  // grade names are shown unchanged
+    EXPECT_EQ(ShownTexts(r).load.forceText, "not performed");
+    EXPECT_EQ(ShownTexts(r).load.stackingMassText, "not performed");
+    EXPECT_EQ(ShownTexts(r).board.edgeCrushText, "not required");
+    EXPECT_EQ(ShownTexts(r).board.gradeText, "Т-24");  // grade names are shown unchanged
 
     input = WorkedExample();
     input.grossMass = 30;
     r = CalculateGost9142(input);
-    EXPECT_EQ(r.board.edgeCrushText, "experimentally");
-    EXPECT_EQ(r.board.gradeText, "experimentally");
+    EXPECT_EQ(ShownTexts(r).board.edgeCrushText, "experimentally");
+    EXPECT_EQ(ShownTexts(r).board.gradeText, "experimentally");
 }
