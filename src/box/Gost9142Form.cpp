@@ -216,9 +216,11 @@ void TFGOST914290::ScenarioCheckBoxClick(QObject*) {
 void TFGOST914290::N1Click(QObject*) {
     const QString text = QApplication::clipboard()->text();
     if (text.isEmpty()) {
-        ShowMessage(LocalizedText(QStringLiteral(
-                        "Для вставки размеров ящика в буфере должен быть текст формата: длина х ширина х высота")),
-                    this);
+        services().ShowMessage(
+            this,
+            LocalizedText(QStringLiteral(
+                "Для вставки размеров ящика в буфере должен быть текст формата: длина х ширина х высота")),
+            MessageKind::Information);
         return;
     }
     const std::array<double, 3> dimensions = ParseBoxDimensionsText(text);

@@ -74,13 +74,15 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
     } else {
         const double c = D1 - 6 * p.t;
         const double Rb = DomeRadius(D1, p.t, p.hb);
+        g.DomeRadius = Rb;
         const double cap = 2 * Pi * p.hb * Rb * F;
-        g.AreaBottom =
-            RoundCrossSection(p.Shape) ? Pi / 4 * k * (D1 * D1 - c * c) + cap : k * (D1 * D1 - Pi / 4 * c * c) + cap;
+        g.AreaBottom = Checked(RoundCrossSection(p.Shape) ? Pi / 4 * k * (D1 * D1 - c * c) + cap
+                                                          : k * (D1 * D1 - Pi / 4 * c * c) + cap);
     }
 
     const double D5 = p.D[4], D6 = p.D[5];
-    g.AreaNeck = 2 * Pi * D6 * (p.h - p.H[5]);
+    g.AreaBody = Checked(g.AreaBody);
+    g.AreaNeck = Checked(2 * Pi * D6 * (p.h - p.H[5]));
 
     const ShoulderArc arc = ComputeShoulderArc(D5, D6, p.H[4], p.H[5]);
     const double b = p.H[5] - p.H[4];
@@ -89,7 +91,7 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
     g.ShoulderRadius = arc.radius;
     g.AreaShoulder = Checked(2 * Pi * arc.radius * F * (b + (D5 / 2 - arc.radius) * phi));
 
-    g.AreaTotal = g.AreaBody + g.AreaBottom + g.AreaShoulder + g.AreaNeck;
+    g.AreaTotal = Checked(g.AreaBody + g.AreaBottom + g.AreaShoulder + g.AreaNeck);
 }
 
 void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) {
@@ -111,26 +113,27 @@ void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) {
                 break;
         }
     }
-    g.VolBody = outer - g.AreaBody * p.t;
+    g.VolBody = Checked(outer - g.AreaBody * p.t);
 
     if (p.hb <= 0) {
         g.VolDome = 0;
     } else {
-        const double Rb = DomeRadius(p.D[0], p.t, p.hb);
-        g.VolDome = Pi / 3 * p.hb * p.hb * (3 * Rb - p.hb) * k;
+        const double Rb = g.DomeRadius;
+        g.VolDome = Checked(Pi / 3 * p.hb * p.hb * (3 * Rb - p.hb) * k);
     }
 
     const double D6 = p.D[5];
-    g.VolNeck = Pi / 4 * D6 * D6 * (p.h - p.H[5]) - g.AreaNeck * p.t;
+    g.VolNeck = Checked(Pi / 4 * D6 * D6 * (p.h - p.H[5]) - g.AreaNeck * p.t);
 
     const double R = g.ShoulderRadius;
     const double b = p.H[5] - p.H[4];
     const double c = p.D[4] / 2 - R;
     const double u = Div(b, R);
     const double arcTerm = 0.5 * u * Sqrt(1 - u * u) + 0.5 * ArcSin(u);
-    g.VolShoulder = Pi * k * (R * R * b + c * c * b + 2 * R * R * c * arcTerm - b * b * b / 3) - g.AreaShoulder * p.t;
+    g.VolShoulder =
+        Checked(Pi * k * (R * R * b + c * c * b + 2 * R * R * c * arcTerm - b * b * b / 3) - g.AreaShoulder * p.t);
 
-    g.Volume = (g.VolBody - g.VolDome + g.VolShoulder + g.VolNeck) / 1000000;
+    g.Volume = Checked((g.VolBody - g.VolDome + g.VolShoulder + g.VolNeck) / 1000000);
 }
 
 BottleGeometry ComputeGeometry(const BottleProfile& p) {
@@ -162,8 +165,8 @@ FillLevelResult FillLevel(const BottleProfile& p, const BottleGeometry& g, doubl
         }
         if (remaining <= volume) {
             FillLevelResult level;
-            level.y = p.H[j] + Div(remaining, volume) * dh;
-            level.x = Div((Da / 2 - Db / 2) * (p.H[j + 1] - level.y), dh) + Db / 2;
+            level.y = Checked(p.H[j] + Div(remaining, volume) * dh);
+            level.x = Checked(Div((Da / 2 - Db / 2) * (p.H[j + 1] - level.y), dh) + Db / 2);
             level.inBody = true;
             return level;
         }
@@ -176,7 +179,7 @@ FillLevelResult FillLevel(const BottleProfile& p, const BottleGeometry& g, doubl
         level.fits = false;
         return level;
     }
-    level.y = p.H[5] + Div(remaining, g.VolNeck) * (p.h - p.H[5]);
+    level.y = Checked(p.H[5] + Div(remaining, g.VolNeck) * (p.h - p.H[5]));
     level.x = p.D[5] / 2;
     return level;
 }

@@ -23,8 +23,11 @@ struct BottleProfile {
 struct BottleGeometry {
     double AreaBody = 0, AreaBottom = 0, AreaShoulder = 0, AreaNeck = 0, AreaTotal = 0;  // mm2
     double ShoulderAngle = 0, ShoulderRadius = 0;                                        // rad, mm
-    double VolBody = 0, VolDome = 0, VolShoulder = 0, VolNeck = 0;                       // mm3
-    double Volume = 0;                                                                   // litres
+    // Sphere radius of a domed bottom, mm, as the surfaces computed it: the volumes take it from
+    // here, also when the wall changed between the two.
+    double DomeRadius = 0;
+    double VolBody = 0, VolDome = 0, VolShoulder = 0, VolNeck = 0;  // mm3
+    double Volume = 0;                                              // litres
 };
 
 struct ShoulderArc {

@@ -86,6 +86,13 @@ void TFBottle::FormClose() { C1Click(); }
 
 void TFBottle::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        // A language switch resets the designed captions: the window does what an activation
+        // does, so no reset result stays on screen.
+        Guarded([this] { FormActivate(); });
+        return;
+    }
+    if (event->type() == QEvent::WindowStateChange) FitToWindowState();
     if (event->type() != QEvent::ActivationChange) return;
     if (!isActiveWindow()) {
         returningFromCommonDialog_ = false;
@@ -125,6 +132,8 @@ void TFBottle::showEvent(QShowEvent* event) {
 
 void TFBottle::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
+    FitToWindowState();
+    KeepFittedSize();
     FormResize();
 }
 

@@ -2,6 +2,7 @@
 // The main window: every design parameter is one of its named controls, every calculation reads
 // them when it starts and writes its results back into them.
 #include <QElapsedTimer>
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <vector>
@@ -125,6 +126,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // Maximised, the page control grows and the results panel keeps to the right edge; restored,
+    // every control goes back to its designed place.
+    void RememberDesignedPlaces();
+    void FitToWindowState();
+    // A size dragged by the border returns to the fitted size (the minimum size).
+    void KeepFittedSize();
     // Remembers whether the window that has the focus now is a message box or a file dialog.
     void NoteFocusElsewhere(QWidget* focused);
     void closeEvent(QCloseEvent* event) override;
@@ -167,6 +174,8 @@ private:
 
     Options options_;
     QMetaObject::Connection focusWatch_;
+    std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;  // the client area's controls
+    QRect designedPageControl_;
     rz::VariantEvaluator model_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;

@@ -32,7 +32,9 @@ QAction* MenuItem(QMenu* menu, const char* name, const char* text) {
 
 void TFBottle::BuildControls() {
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setFixedSize(kClientWidth, kClientHeight);
+    // The border is fixed (the window keeps its minimum size), yet the window can be maximised.
+    setMinimumSize(kClientWidth, kClientHeight);
+    resize(kClientWidth, kClientHeight);
 
     // The client area scrolls when the screen cannot hold the whole window (see FitMainWindow).
     auto* frame = new QVBoxLayout(this);
@@ -85,4 +87,5 @@ void TFBottle::BuildControls() {
     const int units[] = {20, 26, 40, 41, 80, 82, 83, 84, 85, 86, 87, 88, 89, 91, 93};
     for (size_t i = 0; i < UnitLabels.size(); ++i)
         UnitLabels[i] = area->findChild<QLabel*>(QStringLiteral("Label%1").arg(units[i]));
+    RememberDesignedPlaces();
 }

@@ -100,6 +100,11 @@ void BuildResultsPanel(TFBottle& w, QWidget* area, int left) {
     w.Label125 = kit.Label("Label125", "-", QRect(left + place + 2, y, factorWidth, 20));
     w.Label81 = kit.Label("Label81", "", QRect(criterion, y, right - criterion, 20));
     MakeBold(w.Label81, 12);
+    // Liberation Sans stands in for MS Sans Serif where it is missing: with the wider fallback the
+    // sentinel cost of a failed search ("1000000 у.е.") would not fit beside the factor.
+    QFont narrow = w.Label81->font();
+    narrow.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    w.Label81->setFont(narrow);
     y += 20;
     const char* const places[][4] = {{"Label119", "2-е место:", "Label123", "Label120"},
                                      {"Label121", "3-е место:", "Label124", "Label122"}};

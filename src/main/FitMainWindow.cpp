@@ -36,7 +36,9 @@ void FitMainWindow(QWidget* window) {
     if (client >= needed) return;
     const int newClient = std::min(needed, available);
     const int newHeight = window->height() - client + newClient;
-    window->setFixedHeight(newHeight);
+    // The fitted height is the window's minimum: the border cannot make it smaller.
+    window->setMinimumHeight(newHeight);
+    window->resize(window->width(), newHeight);
 }
 
 }  // namespace rz

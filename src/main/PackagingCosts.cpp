@@ -4,36 +4,40 @@
 
 namespace rz {
 
-double GlassCost(double areaTotal, double wall, double glassPrice) { return areaTotal * wall * glassPrice / 1e9; }
+double GlassCost(double areaTotal, double wall, double glassPrice) {
+    return Checked(areaTotal * wall * glassPrice / 1e9);
+}
 
 double GlassPriceForCost(double glassCost, double areaTotal, double wall) {
-    return Div(glassCost, areaTotal * wall) * 1e9;
+    return Checked(Div(glassCost, areaTotal * wall) * 1e9);
 }
 
 double WallForBottleMass(double bottleMass, double glassDensity, double areaTotal) {
-    return Div(Div(bottleMass / 1000, glassDensity), areaTotal) * 1e9;
+    return Checked(Div(Div(bottleMass / 1000, glassDensity), areaTotal) * 1e9);
 }
 
-double BottleMass(double glassDensity, double wall, double areaTotal) { return glassDensity * wall * areaTotal / 1e6; }
+double BottleMass(double glassDensity, double wall, double areaTotal) {
+    return Checked(glassDensity * wall * areaTotal / 1e6);
+}
 
-double BoxCost(double blankArea, double boardPrice) { return blankArea * boardPrice / 1e6; }
+double BoxCost(double blankArea, double boardPrice) { return Checked(blankArea * boardPrice / 1e6); }
 
-double BoardPriceForCost(double boxCost, double blankArea) { return Div(boxCost, blankArea) * 1e6; }
+double BoardPriceForCost(double boxCost, double blankArea) { return Checked(Div(boxCost, blankArea) * 1e6); }
 
 double LatticeWorkCost(double workCostPerStrip, std::uint16_t nL, std::uint16_t nW) {
-    return workCostPerStrip * (nL + nW);
+    return Checked(workCostPerStrip * (nL + nW));
 }
 
 double LatticeCost(double latticeArea, double latticePrice, double work) {
-    return work + latticeArea * latticePrice / 1e6;
+    return Checked(work + latticeArea * latticePrice / 1e6);
 }
 
 double LatticePriceForCost(double latticeCost, double work, double latticeArea) {
-    return Div(latticeCost - work, latticeArea) * 1e6;
+    return Checked(Div(latticeCost - work, latticeArea) * 1e6);
 }
 
 double CardboardPricePerKgForCost(double latticeCost, double work, double latticeArea, double grammage) {
-    return Div(Div(latticeCost - work, latticeArea) * 1e9, grammage);
+    return Checked(Div(Div(latticeCost - work, latticeArea) * 1e9, grammage));
 }
 
 CostShares CostSharesOf(const PackagingState& s) {
@@ -43,7 +47,7 @@ CostShares CostSharesOf(const PackagingState& s) {
     shares.glass = Div(s.GlassCost, vn);
     shares.box = Div(s.BoxCost, s.nL * vn * s.nW);
     shares.pallet = Div(s.PalletCost, s.BoxesPerPallet * cells * vn);
-    shares.total = shares.lattice + shares.glass + shares.box + shares.pallet;
+    shares.total = Checked(shares.lattice + shares.glass + shares.box + shares.pallet);
     return shares;
 }
 
@@ -51,21 +55,21 @@ ProductMasses ProductMassesOf(double productDensity, double bottleMass, const Pa
     const double cells = static_cast<double>(s.nL) * s.nW;
     ProductMasses m;
     // Density in kg/m³ times litres gives grams.
-    m.net = productDensity * s.NominalVolume;
-    m.bottleGross = bottleMass + m.net;
-    m.boxNet = m.net * cells;
+    m.net = Checked(productDensity * s.NominalVolume);
+    m.bottleGross = Checked(bottleMass + m.net);
+    m.boxNet = Checked(m.net * cells);
     return m;
 }
 
 double BoxGrossMass(double latticeGrammage, double boardGrammage, const ProductMasses& m, const PackagingState& s) {
     const double cells = static_cast<double>(s.nL) * s.nW;
-    return latticeGrammage * s.LatticeArea / 1e6 + boardGrammage * s.BlankArea / 1e6 + m.bottleGross * cells;
+    return Checked(latticeGrammage * s.LatticeArea / 1e6 + boardGrammage * s.BlankArea / 1e6 + m.bottleGross * cells);
 }
 
-double PalletNetMass(const ProductMasses& m, const PackagingState& s) { return m.boxNet * s.BoxesPerPallet; }
+double PalletNetMass(const ProductMasses& m, const PackagingState& s) { return Checked(m.boxNet * s.BoxesPerPallet); }
 
 double PalletGrossMass(double boxGross, const PackagingState& s) {
-    return boxGross * s.BoxesPerPallet + EmptyPalletMass;
+    return Checked(boxGross * s.BoxesPerPallet + EmptyPalletMass);
 }
 
 }  // namespace rz

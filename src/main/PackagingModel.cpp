@@ -27,11 +27,12 @@ BoxBlankCoefficients SetBoxBlankCoefficients(int boxType) {
 
 double BlankArea(const PackagingState& s, double L, double W, double H, double b) {
     const auto& T = s.Blank.T;
-    return (T[0] * L + T[1] * W + T[2] * H + T[3] * b + T[4]) * (T[5] * L + T[6] * W + T[7] * H + T[8] * b + T[9]);
+    return Checked((T[0] * L + T[1] * W + T[2] * H + T[3] * b + T[4]) *
+                   (T[5] * L + T[6] * W + T[7] * H + T[8] * b + T[9]));
 }
 
 double LatticeAreaOf(const PackagingState& s, double L, double W) {
-    return (s.nW - 1.0) * (L - s.GapL) * s.LatticeHeight + (s.nL - 1.0) * (W - s.GapW) * s.LatticeHeight;
+    return Checked((s.nW - 1.0) * (L - s.GapL) * s.LatticeHeight + (s.nL - 1.0) * (W - s.GapW) * s.LatticeHeight);
 }
 
 std::uint16_t PalletCount(const PackagingState& s, double L, double W, double H) {
@@ -53,7 +54,7 @@ namespace {
 BoxInnerSize Orthogonal(const PackagingState& s, bool lengthAlongLength, double k, double Dmax) {
     const double along = lengthAlongLength ? k * Dmax : Dmax;
     const double across = lengthAlongLength ? Dmax : k * Dmax;
-    return {s.nL * along + (s.nL - 1.0) * s.PartitionT, s.nW * across + (s.nW - 1.0) * s.PartitionL};
+    return {Checked(s.nL * along + (s.nL - 1.0) * s.PartitionT), Checked(s.nW * across + (s.nW - 1.0) * s.PartitionL)};
 }
 
 }  // namespace
@@ -78,8 +79,8 @@ BoxInnerSize CalcBoxInnerSize(const PackagingState& s, int orientation, double k
             if (g == 0) return Orthogonal(s, true, k, Dmax);
             if (g == std::numbers::pi / 2) return Orthogonal(s, false, k, Dmax);
             const double c = std::cos(g), sn = std::sin(g);
-            return {s.nL * Dmax * Sqrt(k * k * c * c + sn * sn) + (s.nL - 1.0) * s.PartitionT,
-                    s.nW * Dmax * Sqrt(k * k * sn * sn + c * c) + (s.nW - 1.0) * s.PartitionL};
+            return {Checked(s.nL * Dmax * Sqrt(k * k * c * c + sn * sn) + (s.nL - 1.0) * s.PartitionT),
+                    Checked(s.nW * Dmax * Sqrt(k * k * sn * sn + c * c) + (s.nW - 1.0) * s.PartitionL)};
         }
         default:
             return {};  // no such orientation: the size stays unset
@@ -94,7 +95,7 @@ StackResult StackRule(int mode, double stackHeightWithPallet, int layerCount, do
         r.layersDerived = true;
         r.layers = Trunc(Div(r.StackHeight, layerHeight));
     } else {
-        r.StackHeight = layerCount * layerHeight;
+        r.StackHeight = Checked(layerCount * layerHeight);
     }
     return r;
 }
@@ -106,7 +107,8 @@ double Criterion(const PackagingState& s) {
     const double box = Div(s.BoxCost, cells * vn);
     const double lattice = Div(s.LatticeCost, cells * vn);
     const double glass = Div(s.GlassCost, vn);
-    return (s.UsePallet ? pallet : 0) + (s.UseBox ? box : 0) + (s.UseLattice ? lattice : 0) + (s.UseGlass ? glass : 0);
+    return Checked((s.UsePallet ? pallet : 0) + (s.UseBox ? box : 0) + (s.UseLattice ? lattice : 0) +
+                   (s.UseGlass ? glass : 0));
 }
 
 }  // namespace rz

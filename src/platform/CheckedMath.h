@@ -14,6 +14,7 @@ inline double Div(double a, double b) {
     }
     const double r = a / b;
     if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
+    if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) throw EOverflow();
     return r;
 }
 
@@ -33,9 +34,11 @@ inline double Ln(double x) {
     return std::log(x);
 }
 
-// Raises the fault of a result that came out undefined (inf - inf, 0 * inf).
+// Raises the fault of a result that came out undefined (inf - inf, 0 * inf) or too large, at the
+// point where the result is formed, as a floating-point unit that traps would.
 inline double Checked(double x) {
     if (std::isnan(x)) throw EInvalidOp();
+    if (std::isinf(x)) throw EOverflow();
     return x;
 }
 

@@ -32,6 +32,12 @@ public:
     EInvalidOp() : AppError(QStringLiteral("Invalid floating point operation")) {}
 };
 
+// A result too large for a double.
+class EOverflow : public AppError {
+public:
+    EOverflow() : AppError(QStringLiteral("Floating point overflow")) {}
+};
+
 // A file that cannot be created, read or written.
 class EInOutError : public AppError {
 public:

@@ -28,7 +28,7 @@ QString HeadlessServices::AskSaveFileName(QWidget*, const QString& title, const 
 
 bool HeadlessServices::OpenDocument(const QString& path) {
     openedDocuments << path;
-    return true;
+    return documentsOpen;
 }
 
 int HeadlessServices::ShowModal(QDialog* dialog) {

@@ -30,6 +30,7 @@ public:
     QStringList saveDialogTitles;
     std::deque<QString> saveAnswers;  // empty queue: the user cancels
     QStringList openedDocuments;
+    bool documentsOpen = true;  // false: no application opens documents
     // Called with each modal window, while it exists, instead of running its loop; returns the
     // result code.
     std::function<int(QDialog*)> onModal = [](QDialog*) { return 0; };

@@ -17,8 +17,10 @@ namespace {
 class QtServices final : public Services {
 public:
     void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) override {
-        QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                        QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+        const QMessageBox::Icon icon = kind == MessageKind::Error         ? QMessageBox::Critical
+                                       : kind == MessageKind::Information ? QMessageBox::Information
+                                                                          : QMessageBox::NoIcon;
+        QMessageBox box(icon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
         box.exec();
     }
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,

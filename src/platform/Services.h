@@ -13,7 +13,8 @@ class QDialog;
 
 namespace rz {
 
-enum class MessageKind { Plain, Error };
+// Plain: no icon; Information and Error: the icon of that kind.
+enum class MessageKind { Plain, Information, Error };
 
 class Services {
 public:

@@ -18,6 +18,7 @@
 #include "platform/Services.h"
 #include "shell/Localization.h"
 #include "shell/SplashForm.h"
+#include "shell/UserGuideWindow.h"
 
 using namespace rz;
 
@@ -174,6 +175,9 @@ void TBottleFeatureController::LanguageItemClick(QObject* sender) {
     FitMainWindow(FForm);
     UpdateMenuCaptions();
     CheckLanguageItems(CurrentLanguageFile());
+    // The captions came back as designed ("val", "0", "-"); the window fills them again.
+    QEvent changed(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(FForm, &changed);
 }
 
 void TBottleFeatureController::CriterionReportItemClick() { ExportReport(false); }
@@ -194,8 +198,8 @@ void TBottleFeatureController::DutyTimerTick() {}
 void TBottleFeatureController::UserGuideItemClick() {
     const QString path = UserGuideFolder() + QLatin1Char('/') + UserGuideFileName(CurrentLanguageFile());
     if (QFileInfo(path).isFile()) {
-        // A guide that exists but cannot be opened is the desktop's business; nothing is reported.
-        services().OpenDocument(path);
+        // Without an application for HTML files the program shows the guide itself.
+        if (!services().OpenDocument(path)) ShowUserGuideWindow(path, FForm);
         return;
     }
     ShowErrorMessage(LocalizedText(QStringLiteral("Файл руководства пользователя не найден")) + QStringLiteral(": ") +

@@ -215,7 +215,7 @@ TEST_F(Gost9142Window, ClipboardImportFillsTheDimensionsOnly) {
     w.N1->trigger();
     EXPECT_EQ(services_.MessageTexts(),
               QStringList{"Для вставки размеров ящика в буфере должен быть текст формата: длина х ширина х высота"});
-    EXPECT_EQ(services_.messages.front().kind, MessageKind::Plain);
+    EXPECT_EQ(services_.messages.front().kind, MessageKind::Information);
     EXPECT_EQ(w.Edit1->text(), "1250.5");
 }
 

@@ -4,16 +4,21 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTimer>
 
+#include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
 #include "shell/BottleFeatures.h"
 #include "shell/FeatureHooks.h"
 #include "shell/LocalizationFixture.h"
+#include "shell/UserGuideWindow.h"
 #include "support/FakeServices.h"
 
 using namespace rz;
@@ -215,6 +220,42 @@ TEST_F(BottleFeaturesTest, AFailedSwitchLeavesMarksCaptionsAndLanguage) {
     // Only a menu item can switch the language.
     controller->LanguageItemClick(window.get());
     EXPECT_EQ(CurrentLanguageFile(), "English.lng");
+}
+
+TEST_F(BottleFeaturesTest, ALanguageSwitchFillsTheResultsAgainAsAnActivationDoes) {
+    auto window = MakeWindow();
+    window->Button2Click(nullptr);  // the first activation's calculation
+    const QString grossMass = window->Label103->text();
+    ASSERT_NE(grossMass, "0");
+    LanguageItem(Controller(*window)->LanguageMenu(), "English.lng")->trigger();
+    ASSERT_EQ(CurrentLanguageFile(), "English.lng");
+
+    EXPECT_EQ(window->Label103->text(), grossMass);
+    EXPECT_NE(window->Label68->text(), "0");
+    for (const QLabel* unit : window->UnitLabels) EXPECT_NE(unit->text(), "val") << unit->objectName().toStdString();
+    // The strength window opened now gets the box's gross mass, not a reset "0".
+    QString massInStrengthWindow;
+    fake_.onModal = [&](QDialog* dialog) {
+        if (auto* strength = qobject_cast<TFGOST914290*>(dialog)) massInStrengthWindow = strength->Edit4->text();
+        return 0;
+    };
+    window->Button11Click();
+    EXPECT_EQ(massInStrengthWindow, grossMass);
+}
+
+TEST_F(BottleFeaturesTest, WithoutAnApplicationForHtmlTheGuideOpensInTheProgramsOwnWindow) {
+    WriteGuide("UserGuide_RU.html");
+    auto window = MakeWindow();
+    fake_.documentsOpen = false;
+    QString shownSource;
+    fake_.onModal = [&](QDialog* dialog) {
+        if (auto* guide = qobject_cast<UserGuideWindow*>(dialog))
+            shownSource = guide->Browser()->source().toLocalFile();
+        return 0;
+    };
+    Controller(*window)->UserGuideItem()->trigger();
+    EXPECT_EQ(shownSource, docs_.filePath("UserGuide_RU.html"));
+    EXPECT_TRUE(fake_.messages.empty());
 }
 
 TEST_F(BottleFeaturesTest, TheUserGuideFollowsTheLanguageInForce) {
