@@ -7,6 +7,7 @@
 #include "main/BottleOutline.h"
 #include "main/BottleWindow.h"
 #include "main/PackagingCosts.h"
+#include "packing/LayerGrid.h"
 #include "platform/CheckedMath.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
@@ -157,7 +158,7 @@ void TFBottle::Button2Click(QObject* sender) {
     s.BoxCost = boxCost;
     s.LatticeCost = latticeCost;
     s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
-    // The pallet layer picture on Image5 (CheckBox2) is drawn by the packing views.
+    if (CheckBox2->isChecked()) DrawLayerGrid(Image5, s.PalletL, s.PalletW, s.BoxL + 2 * s.Board, s.BoxW + 2 * s.Board);
     ShowCosts();
     ShowMassesVolumeAndLevel(g);
     if (sender) EnableCriterionReport(this);

@@ -8,6 +8,9 @@
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
+#include "packing/FasovshikLayout.h"
+#include "packing/PalletChoice.h"
+#include "packing/PreviewForm.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -36,13 +39,32 @@ void TFBottle::ConnectHandlers() {
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
 }
 
-// The pallet choice, box blank, lattice, pallet scheme and bottles-in-box windows come with the
-// packing and box blank views.
-void TFBottle::Button1Click() {}
+// The box blank and pallet scheme windows come with their views.
+void TFBottle::Button1Click() {
+    // The sides are read as numbers first, as every command reads its fields: a field that holds
+    // no number stops the command with the standard message before the dialog opens.
+    const OpenerValues values = OpenerValues::Of(*this);
+    values.PalletLength();
+    values.PalletWidth();
+    const std::optional<PalletSides> pallet = ChoosePallet(this);
+    if (!pallet) return;
+    Edit27->setText(FloatToStr(pallet->length));
+    Edit28->setText(FloatToStr(pallet->width));
+}
 void TFBottle::Button4Click() {}
-void TFBottle::Button5Click() {}
+void TFBottle::Button5Click() {
+    Button2Click(nullptr);
+    const OpenerValues values = OpenerValues::Of(*this);
+    ShowLatticeDrawing(values.LatticeLength(), values.LatticeWidth(), values.LatticeDrawingHeight(),
+                       values.CellsAlongLength(), values.CellsAlongWidth());
+}
 void TFBottle::Button9Click() {}
-void TFBottle::Button10Click() {}
+void TFBottle::Button10Click() {
+    Button2Click(nullptr);
+    const OpenerValues values = OpenerValues::Of(*this);
+    ShowFasovshikLayout(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
+                        values.LargestProfileDiameter(), values.BottleHeight(), values.UseLattice());
+}
 void TFBottle::Button11Click() {
     const OpenerValues values = OpenerValues::Of(*this);
     TFGOST914290 strength(this);

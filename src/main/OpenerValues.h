@@ -12,7 +12,7 @@ namespace rz {
 class OpenerValues {
 public:
     // The texts of the main window's fields, check boxes ("1"/"0"), radio groups and up-downs
-    // (indexes and positions) now.
+    // (indexes and positions) now, and the box size its last calculation computed.
     static OpenerValues Of(const TFBottle& window);
 
     // Inner box size (Edit45, Edit46, Edit47), mm, as the calculation left it.
@@ -31,6 +31,13 @@ public:
     double LargestProfileDiameter() const;
     bool UseLattice() const { return Flag("CheckBox10"); }  // lattice counted in the calculation
     int BoxType() const { return Index("RadioGroup1"); }    // 0 "0201", 1 and 2 the wrap-arounds
+    // The lattice as the drawing takes it: the box size of the last full calculation less the gaps
+    // (Edit21, Edit22), mm; the strip height chosen by RadioGroup7, mm; the cells (UpDown1, UpDown2).
+    double LatticeLength() const { return calculatedBoxLength_ - Number("Edit21"); }
+    double LatticeWidth() const { return calculatedBoxWidth_ - Number("Edit22"); }
+    double LatticeDrawingHeight() const;
+    int CellsAlongLength() const { return Index("UpDown1"); }
+    int CellsAlongWidth() const { return Index("UpDown2"); }
 
     // Any captured value: converted with the process number format (raises EConvertError), a
     // check box, an item index or an up-down position.
@@ -41,6 +48,8 @@ public:
 
 private:
     QHash<QString, QString> texts_;
+    // Unrounded, as the calculation computed it; the fields show it in whole millimetres.
+    double calculatedBoxLength_ = 0, calculatedBoxWidth_ = 0;
 };
 
 }  // namespace rz

@@ -1,0 +1,83 @@
+#include "packing/PreviewForm.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QJsonObject>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "packing/LatticeDrawing.h"
+#include "platform/FormKit.h"
+#include "platform/PaintBox.h"
+#include "platform/Services.h"
+
+using namespace rz;
+
+namespace {
+
+constexpr int kClientWidth = 900;
+constexpr int kClientHeight = 650;
+constexpr int kPanelHeight = 58;
+
+}  // namespace
+
+TPreviewForm::TPreviewForm(QWidget* AOwner, TPreviewKind AKind, double AL, double AB, double AH, double AW, int AN,
+                           int AM)
+    : QDialog(AOwner), FKind(AKind), FL(AL), FB(AB), FH(AH), FW(AW), FN(AN), FM(AM) {
+    setObjectName(QStringLiteral("PreviewForm"));
+    setWindowTitle(QStringLiteral("Чертёж картонной решётки"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    FPaint = Named(new PaintBox(this), "FPaint");
+    FPaint->setDrawing([this](QImage& picture) { PaintDrawing(picture); });
+    root->addWidget(FPaint, 1);
+
+    auto* panel = Named(new QFrame(this), "FPanel");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFixedHeight(kPanelHeight);
+    auto* panelLayout = new QHBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    PanelText = Named(new QLabel(LatticeSummaryText({FL, FB, FH, FN, FM}), panel), "PanelText");
+    PanelText->setAlignment(Qt::AlignCenter);
+    MakeBold(PanelText, 10);
+    panelLayout->addWidget(PanelText);
+    root->addWidget(panel);
+
+    resize(kClientWidth, kClientHeight);
+    const QRect area = services().ScreenWorkArea(this);
+    move(area.center() - rect().center());
+}
+
+void TPreviewForm::PaintDrawing(QImage& picture) const {
+    if (FKind == pkLattice)
+        DrawLattice(picture, {FL, FB, FH, FN, FM});
+    else
+        picture.fill(Qt::white);
+}
+
+QJsonObject TPreviewForm::Inspect() const {
+    QJsonObject texts;
+    texts.insert(QStringLiteral("PanelText"), PanelText->text());
+    QJsonObject values;
+    values.insert(QStringLiteral("FL"), FL);
+    values.insert(QStringLiteral("FB"), FB);
+    values.insert(QStringLiteral("FH"), FH);
+    values.insert(QStringLiteral("FN"), FN);
+    values.insert(QStringLiteral("FM"), FM);
+    return WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+}
+
+QImage TPreviewForm::Picture() const { return FPaint->Render(); }
+
+void ShowLatticeDrawing(double AL, double AB, double AH, int AN, int AM) {
+    TPreviewForm drawing(nullptr, pkLattice, AL, AB, AH, 0, AN, AM);
+    services().ShowModal(&drawing);
+}
