@@ -8,6 +8,8 @@
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
+#include "main/PackagingModel.h"
+#include "packing/PalletizerPreview.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -36,12 +38,20 @@ void TFBottle::ConnectHandlers() {
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
 }
 
-// The pallet choice, box blank, lattice, pallet scheme and bottles-in-box windows come with the
-// packing and box blank views.
+// The pallet choice, box blank, lattice and bottles-in-box windows come with the packing and box
+// blank views.
 void TFBottle::Button1Click() {}
 void TFBottle::Button4Click() {}
 void TFBottle::Button5Click() {}
-void TFBottle::Button9Click() {}
+
+void TFBottle::Button9Click() {
+    Button2Click(nullptr);
+    const OpenerValues values = OpenerValues::Of(*this);
+    ShowPalletizerPreview(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
+                          values.BoardThickness(), values.BoardGrammage(), values.PalletLength(), values.PalletWidth(),
+                          values.StackHeightWithPallet(), PalletOwnHeight);
+}
+
 void TFBottle::Button10Click() {}
 void TFBottle::Button11Click() {
     const OpenerValues values = OpenerValues::Of(*this);
