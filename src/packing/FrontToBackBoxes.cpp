@@ -70,7 +70,6 @@ void FrontToBackBoxes::Add(const IsoPoint& p, const IsoPoint& q) {
     }
     painter_.DrawIsoBox(corners);
     Keep(area);
-    ++rasterized_;
 }
 
 }  // namespace rz

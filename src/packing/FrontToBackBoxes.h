@@ -27,8 +27,6 @@ public:
     // boxes, it gives the painted picture.
     const QImage& Overlay() const { return overlay_; }
 
-    int Rasterized() const { return rasterized_; }  // boxes that were not hidden
-
 private:
     bool AllSet(const QRect& area) const;
     void Keep(const QRect& area);
@@ -40,7 +38,6 @@ private:
     QRgb sentinel_;                  // a colour no face or edge of a box has
     Canvas canvas_;                  // on scratch_
     IsoBoxPainter painter_;
-    int rasterized_ = 0;
 };
 
 }  // namespace rz

@@ -47,7 +47,7 @@ void IsoBoxPainter::Face(const QPoint& a, const QPoint& b, const QPoint& c, cons
 
 void IsoBoxPainter::DrawIsoBox(const IsoBoxCorners& c) {
     const QColor base = canvas_.pen.color;
-    if (base != shadedBase_ || !shades_[2].isValid()) {
+    if (base != shadedBase_) {
         shadedBase_ = base;
         shades_[0] = ShadeOf(base, 0.75);
         shades_[1] = ShadeOf(base, 0.5);

@@ -45,8 +45,8 @@ private:
     Canvas& canvas_;
     IsoView view_;
     QVector<QPoint> face_;
-    QColor shadedBase_;
-    QColor shades_[3];  // 0.75, 0.5 and 1.0 of shadedBase_
+    QColor shadedBase_;  // invalid until the first box
+    QColor shades_[3];   // 0.75, 0.5 and 1.0 of shadedBase_
 };
 
 // One box drawn on its own.
