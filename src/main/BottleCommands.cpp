@@ -8,8 +8,10 @@
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
+#include "main/PackagingModel.h"
 #include "packing/FasovshikLayout.h"
 #include "packing/PalletChoice.h"
+#include "packing/PalletizerPreview.h"
 #include "packing/PreviewForm.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
@@ -39,7 +41,6 @@ void TFBottle::ConnectHandlers() {
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
 }
 
-// The box blank and pallet scheme windows come with their views.
 void TFBottle::Button1Click() {
     // The sides are read as numbers first, as every command reads its fields: a field that holds
     // no number stops the command with the standard message before the dialog opens.
@@ -58,7 +59,13 @@ void TFBottle::Button5Click() {
     ShowLatticeDrawing(values.LatticeLength(), values.LatticeWidth(), values.LatticeDrawingHeight(),
                        values.CellsAlongLength(), values.CellsAlongWidth());
 }
-void TFBottle::Button9Click() {}
+void TFBottle::Button9Click() {
+    Button2Click(nullptr);
+    const OpenerValues values = OpenerValues::Of(*this);
+    ShowPalletizerPreview(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
+                          values.BoardThickness(), values.BoardGrammage(), values.PalletLength(), values.PalletWidth(),
+                          values.StackHeightWithPallet(), PalletOwnHeight);
+}
 void TFBottle::Button10Click() {
     Button2Click(nullptr);
     const OpenerValues values = OpenerValues::Of(*this);

@@ -113,6 +113,8 @@ void Canvas::TextOut(int x, int y, const QString& text) {
     penPos_ = QPoint(x + metrics.horizontalAdvance(text), y);
 }
 
+void Canvas::Draw(int x, int y, const QImage& picture) { painter_.drawImage(x, y, picture); }
+
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(MakeFont(), &image_).horizontalAdvance(text); }
 
 int Canvas::TextHeight(const QString& text) {

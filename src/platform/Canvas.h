@@ -80,6 +80,8 @@ public:
     void TextOut(int x, int y, const QString& text);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
+    // Copies a picture with its top-left corner at (x, y).
+    void Draw(int x, int y, const QImage& picture);
 
 private:
     void ApplyPen();

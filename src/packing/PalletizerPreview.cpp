@@ -1,0 +1,232 @@
+#include "packing/PalletizerPreview.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QJsonArray>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "packing/PalletizerTexts.h"
+#include "platform/CommandGuard.h"
+#include "platform/FormKit.h"
+#include "platform/Services.h"
+#include "shell/Localization.h"
+
+using namespace rz;
+
+namespace {
+
+constexpr int kClientWidth = 1080;
+constexpr int kClientHeight = 700;
+constexpr int kMinWidth = 820;
+constexpr int kMinHeight = 560;
+constexpr int kPanelHeight = 92;
+
+// A drawing surface that asks its owner to paint it every time, and passes right clicks on.
+class PaintBox : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> onPaint;
+    std::function<void(const QPoint&)> onContextMenu;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        if (onPaint) onPaint(painter);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        if (onContextMenu) onContextMenu(event->globalPos());
+    }
+};
+
+double ZeroIfNegative(double value) { return value < 0 ? 0 : value; }
+
+}  // namespace
+
+TPalletizerPreviewForm::TPalletizerPreviewForm(QWidget* AOwner, double ABoxInnerLength, double ABoxInnerWidth,
+                                               double ABoxInnerHeight, double ABoardThickness, double ABoardDensity,
+                                               double APalletLength, double APalletWidth, double AStackHeight,
+                                               double APalletHeight)
+    : QDialog(AOwner) {
+    setObjectName(QStringLiteral("PalletizerPreviewForm"));
+    setWindowTitle(LocalizedText(QStringLiteral("Паллетировщик — схема укладки ящиков")));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    setFont(QFont(QStringLiteral("Segoe UI"), 9));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Colors::White);
+    setPalette(background);
+    setAutoFillBackground(true);
+    resize(kClientWidth, kClientHeight);
+    setMinimumSize(kMinWidth, kMinHeight);
+
+    FBoxInnerLength = ABoxInnerLength;
+    FBoxInnerWidth = ABoxInnerWidth;
+    FBoxInnerHeight = ABoxInnerHeight;
+    FPalletLength = APalletLength;
+    FPalletWidth = APalletWidth;
+    FStackHeight = AStackHeight;
+    FBoardThickness = ZeroIfNegative(ABoardThickness);
+    FBoardDensity = ZeroIfNegative(ABoardDensity);
+    FPalletHeight = ZeroIfNegative(APalletHeight);
+    FBoxLength = FBoxInnerLength + 2 * FBoardThickness;
+    FBoxWidth = FBoxInnerWidth + 2 * FBoardThickness;
+    FBoxHeight = FBoxInnerHeight + 2 * FBoardThickness;
+
+    RecalculateLayout();
+    BuildControls();
+
+    FInfo->setText(PalletizerSummaryText({FPalletLength, FPalletWidth, FStackHeight, FBoxInnerLength, FBoxInnerWidth,
+                                          FBoxInnerHeight, FBoxLength, FBoxWidth, FBoxHeight, FBoardThickness,
+                                          FBoardDensity, FPerLayer, FLayers, FTotal}));
+
+    const QRect area = services().ScreenWorkArea(this);
+    move(area.center() - rect().center());
+}
+
+TPalletizerPreviewForm::~TPalletizerPreviewForm() = default;
+
+void TPalletizerPreviewForm::BuildControls() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* paintBox = Named(new PaintBox(this), "FPaint");
+    paintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
+    paintBox->onContextMenu = [this](const QPoint& at) { FPopupMenu->popup(at); };
+    FPaint = paintBox;
+    layout->addWidget(FPaint, 1);
+
+    auto* panel = Named(new QFrame(this), "FInfoPanel");
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setFixedHeight(kPanelHeight);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(1, 1, 1, 1);
+    FInfo = Named(new QLabel(panel), "FInfo");
+    FInfo->setAlignment(Qt::AlignCenter);
+    FInfo->setWordWrap(true);
+    FInfo->setTextFormat(Qt::PlainText);
+    MakeBold(FInfo, 10);
+    panelLayout->addWidget(FInfo);
+    layout->addWidget(panel);
+
+    FPopupMenu = Named(new QMenu(this), "FPopupMenu");
+    FCopyItem = Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Копировать"))), "FCopyItem");
+    FSavePatternItem =
+        Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Сохранить схему укладки…"))), "FSavePatternItem");
+    connect(FCopyItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CopyPictureClick(); }); });
+    connect(FSavePatternItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { SavePatternClick(); }); });
+
+    // Children get their sizes now, so the drawing has its size before the window is first shown.
+    layout->activate();
+}
+
+double TPalletizerPreviewForm::UsableHeight() const { return rz::UsableHeight(FStackHeight, FPalletHeight); }
+
+void TPalletizerPreviewForm::RecalculateLayout() {
+    PalletLayout layout = LayOutPallet(FPalletLength, FPalletWidth, UsableHeight(), FBoxLength, FBoxWidth, FBoxHeight);
+    FRenderPalletLength = layout.renderPalletLength;
+    FRenderPalletWidth = layout.renderPalletWidth;
+    FOpt = layout.opt;
+    FPerLayer = layout.perLayer;
+    FLayers = layout.layers;
+    FTotal = layout.total;
+    FPlacements = std::move(layout.placements);
+    FLengthwiseCount = layout.lengthwiseCount;
+}
+
+PalletizerScene TPalletizerPreviewForm::Scene() const {
+    PalletizerScene scene;
+    scene.renderPalletLength = FRenderPalletLength;
+    scene.renderPalletWidth = FRenderPalletWidth;
+    scene.boxLength = FBoxLength;
+    scene.boxWidth = FBoxWidth;
+    scene.boxHeight = FBoxHeight;
+    scene.usableHeight = UsableHeight();
+    scene.palletHeight = FPalletHeight;
+    scene.opt = FOpt;
+    scene.perLayer = FPerLayer;
+    scene.layers = FLayers;
+    scene.total = FTotal;
+    scene.placements = &FPlacements;
+    return scene;
+}
+
+QImage TPalletizerPreviewForm::Picture() const { return PalletizerPicture(FPaint->width(), FPaint->height(), Scene()); }
+
+void TPalletizerPreviewForm::PaintBoxPaint(QPainter& painter) const { painter.drawImage(0, 0, Picture()); }
+
+void TPalletizerPreviewForm::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    FPaint->update();
+}
+
+LayerPattern TPalletizerPreviewForm::Pattern() const {
+    LayerPattern pattern;
+    pattern.palletLength = FRenderPalletLength;
+    pattern.palletWidth = FRenderPalletWidth;
+    pattern.boxLength = FBoxLength;
+    pattern.boxWidth = FBoxWidth;
+    pattern.boxHeight = FBoxHeight;
+    pattern.boxesPerLayer = FPerLayer;
+    pattern.layers = FLayers;
+    pattern.total = FTotal;
+    pattern.boxes.reserve(FPlacements.size());
+    for (std::size_t i = 0; i < FPlacements.size(); ++i) {
+        const TBoxPlacement& p = FPlacements[i];
+        pattern.boxes.push_back({p.X, p.Y, p.W, p.H, i >= static_cast<std::size_t>(FLengthwiseCount)});
+    }
+    return pattern;
+}
+
+void TPalletizerPreviewForm::CopyPictureClick() { QApplication::clipboard()->setImage(Picture()); }
+
+void TPalletizerPreviewForm::SavePatternClick() {
+    const QString filter = LocalizedText(QStringLiteral("Схема укладки JSON (*.json)")) + QStringLiteral(";;") +
+                           LocalizedText(QStringLiteral("Схема укладки CSV (*.csv)"));
+    const QString fileName =
+        services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить схему укладки")),
+                                   QStringLiteral("layer-pattern.json"), filter, QStringLiteral("json"));
+    if (fileName.isEmpty()) return;
+    WriteLayerPattern(fileName, Pattern());
+}
+
+bool TPalletizerPreviewForm::Export(const QString& kind, const QString& fileName) {
+    if (kind != QLatin1String("pattern")) return false;
+    WriteLayerPattern(fileName, Pattern());
+    return true;
+}
+
+QJsonObject TPalletizerPreviewForm::Inspect() const {
+    QJsonObject texts;
+    texts.insert(QStringLiteral("FInfo"), FInfo->text());
+    QJsonObject values;
+    values.insert(QStringLiteral("FPerLayer"), FPerLayer);
+    values.insert(QStringLiteral("FLayers"), FLayers);
+    values.insert(QStringLiteral("FTotal"), FTotal);
+    values.insert(QStringLiteral("FOpt"), FOpt);
+    values.insert(QStringLiteral("FRenderPalletLength"), FRenderPalletLength);
+    values.insert(QStringLiteral("FRenderPalletWidth"), FRenderPalletWidth);
+    values.insert(QStringLiteral("FBoxLength"), FBoxLength);
+    values.insert(QStringLiteral("FBoxWidth"), FBoxWidth);
+    values.insert(QStringLiteral("FBoxHeight"), FBoxHeight);
+    QJsonArray placements;
+    for (const TBoxPlacement& p : FPlacements) placements.append(QJsonArray{p.X, p.Y, p.W, p.H});
+    QJsonObject window =
+        WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    window.insert(QStringLiteral("placements"), placements);
+    return window;
+}
+
+void ShowPalletizerPreview(double ABoxInnerLength, double ABoxInnerWidth, double ABoxInnerHeight,
+                           double ABoardThickness, double ABoardDensity, double APalletLength, double APalletWidth,
+                           double AStackHeight, double APalletHeight) {
+    TPalletizerPreviewForm preview(nullptr, ABoxInnerLength, ABoxInnerWidth, ABoxInnerHeight, ABoardThickness,
+                                   ABoardDensity, APalletLength, APalletWidth, AStackHeight, APalletHeight);
+    services().ShowModal(&preview);
+}
