@@ -6,8 +6,10 @@
 #include <QPushButton>
 
 #include "box/Gost9142Form.h"
+#include "box/PojasBoxBlank.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
+#include "main/PackagingModel.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -36,10 +38,21 @@ void TFBottle::ConnectHandlers() {
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
 }
 
-// The pallet choice, box blank, lattice, pallet scheme and bottles-in-box windows come with the
-// packing and box blank views.
+// The pallet choice, lattice, pallet scheme and bottles-in-box windows come with the packing views.
 void TFBottle::Button1Click() {}
-void TFBottle::Button4Click() {}
+
+// The box blank takes the edits as they stand, without a calculation first; they are read in this
+// order, so that of several bad fields the board thickness is the one reported.
+void TFBottle::Button4Click() {
+    const OpenerValues values = OpenerValues::Of(*this);
+    const int boxType = values.BoxType();
+    const double glueFlap = SetBoxBlankCoefficients(boxType).T[4];
+    const double board = values.BoardThickness();
+    const double height = values.InnerBoxHeight();
+    const double width = values.InnerBoxWidth();
+    const double length = values.InnerBoxLength();
+    ShowBoxBlank(length, width, height, board, glueFlap, boxType);
+}
 void TFBottle::Button5Click() {}
 void TFBottle::Button9Click() {}
 void TFBottle::Button10Click() {}
