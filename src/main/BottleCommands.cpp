@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "box/Gost9142Form.h"
+#include "box/PojasBoxBlank.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
 #include "main/PackagingModel.h"
@@ -52,13 +53,27 @@ void TFBottle::Button1Click() {
     Edit27->setText(FloatToStr(pallet->length));
     Edit28->setText(FloatToStr(pallet->width));
 }
-void TFBottle::Button4Click() {}
+
+// The box blank takes the edits as they stand, without a calculation first; they are read in this
+// order, so that of several bad fields the board thickness is the one reported.
+void TFBottle::Button4Click() {
+    const OpenerValues values = OpenerValues::Of(*this);
+    const int boxType = values.BoxType();
+    const double glueFlap = SetBoxBlankCoefficients(boxType).T[4];
+    const double board = values.BoardThickness();
+    const double height = values.InnerBoxHeight();
+    const double width = values.InnerBoxWidth();
+    const double length = values.InnerBoxLength();
+    ShowBoxBlank(length, width, height, board, glueFlap, boxType);
+}
+
 void TFBottle::Button5Click() {
     Button2Click(nullptr);
     const OpenerValues values = OpenerValues::Of(*this);
     ShowLatticeDrawing(values.LatticeLength(), values.LatticeWidth(), values.LatticeDrawingHeight(),
                        values.CellsAlongLength(), values.CellsAlongWidth());
 }
+
 void TFBottle::Button9Click() {
     Button2Click(nullptr);
     const OpenerValues values = OpenerValues::Of(*this);
@@ -66,12 +81,14 @@ void TFBottle::Button9Click() {
                           values.BoardThickness(), values.BoardGrammage(), values.PalletLength(), values.PalletWidth(),
                           values.StackHeightWithPallet(), PalletOwnHeight);
 }
+
 void TFBottle::Button10Click() {
     Button2Click(nullptr);
     const OpenerValues values = OpenerValues::Of(*this);
     ShowFasovshikLayout(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
                         values.LargestProfileDiameter(), values.BottleHeight(), values.UseLattice());
 }
+
 void TFBottle::Button11Click() {
     const OpenerValues values = OpenerValues::Of(*this);
     TFGOST914290 strength(this);
