@@ -92,6 +92,14 @@ QStringList IniFile::Keys(const QString& section) const {
     return keys;
 }
 
+std::vector<std::pair<QString, QString>> IniFile::Entries(const QString& section) const {
+    std::vector<std::pair<QString, QString>> entries;
+    if (const Section* found = FindSection(section))
+        for (const Line& line : found->lines)
+            if (line.isEntry) entries.emplace_back(line.key, line.value);
+    return entries;
+}
+
 bool IniFile::HasKey(const QString& section, const QString& key) const { return FindKey(section, key) != nullptr; }
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {

@@ -3,6 +3,7 @@
 // values trimmed, lines we do not understand kept when the file is written back.
 #include <QString>
 #include <QStringList>
+#include <utility>
 #include <vector>
 
 namespace rz {
@@ -24,6 +25,8 @@ public:
     QStringList Sections() const;
     // Keys of a section in file order (as written).
     QStringList Keys(const QString& section) const;
+    // The key and value of every line of a section in file order, repeated keys included.
+    std::vector<std::pair<QString, QString>> Entries(const QString& section) const;
     bool HasKey(const QString& section, const QString& key) const;
     QString ReadString(const QString& section, const QString& key, const QString& defaultValue = QString()) const;
     int ReadInteger(const QString& section, const QString& key, int defaultValue) const;

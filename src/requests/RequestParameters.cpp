@@ -1,8 +1,10 @@
 #include "requests/RequestParameters.h"
 
 #include <QCheckBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include "platform/IniFile.h"
@@ -12,6 +14,8 @@
 
 namespace rz {
 namespace {
+
+const QString kParametersSection = QStringLiteral("Parameters");
 
 bool IsInputControl(QObject* o) {
     return qobject_cast<QLineEdit*>(o) || qobject_cast<QCheckBox*>(o) || qobject_cast<RadioGroup*>(o) ||
@@ -27,10 +31,16 @@ QList<QWidget*> OwnControls(QWidget* window) {
     return own;
 }
 
-QObject* FindInputControl(QWidget* window, const QString& name) {
+// The input controls by lower-case name, the first of each name in creation order. Built once
+// per request, so that a request of a million lines costs a million lookups, not a million walks
+// over the window. A handler that deletes a control leaves a null pointer, never a dangling one.
+QHash<QString, QPointer<QWidget>> InputControlsByName(QWidget* window) {
+    QHash<QString, QPointer<QWidget>> controls;
     for (QWidget* child : OwnControls(window))
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0 && IsInputControl(child)) return child;
-    return nullptr;
+        if (IsInputControl(child) && !child->objectName().isEmpty() &&
+            !controls.contains(child->objectName().toLower()))
+            controls.insert(child->objectName().toLower(), child);
+    return controls;
 }
 
 bool CheckedValue(const QString& value) {
@@ -43,15 +53,21 @@ bool CheckedValue(const QString& value) {
 }  // namespace
 
 KeyValues SectionEntries(const IniFile& ini, const QString& section) {
+    const auto lines = ini.Entries(section);
+    QHash<QString, QString> firstValues;
+    for (const auto& [key, value] : lines)
+        if (!firstValues.contains(key.toLower())) firstValues.insert(key.toLower(), value);
     KeyValues entries;
-    for (const QString& key : ini.Keys(section)) entries.emplace_back(key, ini.ReadString(section, key));
+    entries.reserve(lines.size());
+    for (const auto& line : lines) entries.emplace_back(line.first, firstValues.value(line.first.toLower()));
     return entries;
 }
 
 QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
+    const QHash<QString, QPointer<QWidget>> controls = InputControlsByName(window);
     QStringList skipped;
     for (const auto& [key, value] : entries) {
-        QObject* component = FindInputControl(window, key);
+        QWidget* component = controls.value(key.toLower());
         if (auto* edit = qobject_cast<QLineEdit*>(component)) {
             edit->setText(value);
         } else if (auto* box = qobject_cast<QCheckBox*>(component)) {
@@ -71,6 +87,17 @@ QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
         }
     }
     return skipped;
+}
+
+QStringList ApplyRequestParameters(QWidget* window, const IniFile& request) {
+    return ApplyControlValues(window, SectionEntries(request, kParametersSection));
+}
+
+QWidget* FindOwnControl(QWidget* window, const QString& name) {
+    if (!window) return nullptr;
+    for (QWidget* child : OwnControls(window))
+        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
+    return nullptr;
 }
 
 KeyValues ControlValues(QWidget* window) {

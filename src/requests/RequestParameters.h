@@ -14,7 +14,8 @@ class IniFile;
 
 using KeyValues = std::vector<std::pair<QString, QString>>;
 
-// The keys of a section in file order with their values.
+// The keys of a section in file order with their values; a key written twice reads the value of
+// its first line both times, as a lookup by key does.
 KeyValues SectionEntries(const IniFile& ini, const QString& section);
 // Applies each entry to the window's control of that name (compared without case): an edit takes
 // the text unchanged; a check box is checked for a number other than 0 or "true" (any case); a
@@ -22,6 +23,13 @@ KeyValues SectionEntries(const IniFile& ini, const QString& section);
 // the last); an up-down takes the integer (not an integer: unchanged). Keys that name no such
 // control change nothing and are returned.
 QStringList ApplyControlValues(QWidget* window, const KeyValues& entries);
+// Enters the request's [Parameters] into the window by ApplyControlValues; returns the keys that
+// name no control of it. The batch command and duty mode both enter requests through this.
+QStringList ApplyRequestParameters(QWidget* window, const IniFile& request);
+
+// The window's own control of that name (compared without case), first in creation order; the
+// controls of a window opened from it are not its own. Null when there is none.
+QWidget* FindOwnControl(QWidget* window, const QString& name);
 
 // The state of every edit, label, check box, radio group and up-down of the window, in creation
 // order, as (name, text): check boxes "1"/"0", radio groups the item index, up-downs the position.

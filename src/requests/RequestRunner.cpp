@@ -14,11 +14,11 @@
 #include "platform/ImageView.h"
 #include "platform/IniFile.h"
 #include "platform/InspectableWindow.h"
+#include "requests/RequestFile.h"
 
 namespace rz {
 namespace {
 
-const QString kParametersSection = QStringLiteral("Parameters");
 const QString kGostSection = QStringLiteral("Gost9142");
 
 using Command = void (TFBottle::*)();
@@ -92,17 +92,13 @@ QStringList WindowNames() {
     return names;
 }
 
-QStringList ApplyRequestParameters(TFBottle& window, const IniFile& request) {
-    return ApplyControlValues(&window, SectionEntries(request, kParametersSection));
-}
-
 RequestOutcome RunRequest(const RequestRun& run) {
     RequestOutcome outcome;
     IniFile request(run.requestFile);
     try {
         if (!QFileInfo(run.requestFile).isFile())
             throw EInOutError(QStringLiteral("request file not found: %1").arg(run.requestFile));
-        request.Load();
+        request = ReadRequestFile(run.requestFile);
     } catch (const AppError& e) {
         outcome.exitCode = 2;
         outcome.error = e.text();
@@ -115,7 +111,7 @@ RequestOutcome RunRequest(const RequestRun& run) {
     // The request's values live in this window only: bottle.ini is neither read nor written.
     TFBottle window(TFBottle::Options{false, false, false});
     try {
-        ApplyRequestParameters(window, request);
+        ApplyRequestParameters(&window, request);
         if (run.search)
             window.Button6Click();
         else

@@ -11,11 +11,7 @@
 
 #include "requests/RequestParameters.h"
 
-class TFBottle;
-
 namespace rz {
-
-class IniFile;
 
 struct RequestRun {
     QString requestFile;
@@ -43,10 +39,6 @@ struct RequestOutcome {
 
 // The windows a request can open, by the names the batch command takes.
 QStringList WindowNames();
-
-// Enters the request's [Parameters] into the main window as the user would (handlers run) and
-// returns the keys that name no control of it.
-QStringList ApplyRequestParameters(TFBottle& window, const IniFile& request);
 
 RequestOutcome RunRequest(const RequestRun& run);
 

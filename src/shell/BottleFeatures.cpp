@@ -16,6 +16,10 @@
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/Services.h"
+#include "reports/DutyProcessing.h"
+#include "reports/DutySettings.h"
+#include "requests/RequestFile.h"
+#include "shell/DutySettingsDialog.h"
 #include "shell/Localization.h"
 #include "shell/SplashForm.h"
 #include "shell/UserGuideWindow.h"
@@ -187,13 +191,67 @@ void TBottleFeatureController::OptimizationReportItemClick() { ExportReport(true
 // The calculation reports are not written yet; the items only become available.
 void TBottleFeatureController::ExportReport(bool) {}
 
-// The duty-mode settings dialog is not built yet.
-void TBottleFeatureController::DutyMenuClick() {}
+void TBottleFeatureController::DutyMenuClick() {
+    TDutySettingsDialog dialog(FForm);
+    dialog.Fill(LoadDutySettings(SettingsFileName()));
+    if (services().ShowModal(&dialog) != QDialog::Accepted) return;
+    SaveDutySettings(SettingsFileName(), dialog.Entered());
+    ApplyDutySettings();
+}
 
-// Request files are not watched yet: the timer stays disabled.
-void TBottleFeatureController::ApplyDutySettings() {}
+void TBottleFeatureController::ApplyDutySettings() {
+    dutySettling_ = false;
+    // A processing under way restarts the timer itself when it ends.
+    if (FBusy) return;
+    const DutySettings duty = LoadDutySettings(SettingsFileName());
+    FTimer->setInterval(DutyIntervalMs(duty.intervalSec));
+    if (duty.enabled)
+        FTimer->start();
+    else
+        FTimer->stop();
+}
 
-void TBottleFeatureController::DutyTimerTick() {}
+void TBottleFeatureController::DutyTimerTick() {
+    if (FBusy) return;
+    const DutySettings duty = LoadDutySettings(SettingsFileName());
+    const QString path = PathInFolder(duty.inputDir, duty.fileName);
+    switch (dutyWatch_.Look(path, services().TickCountMs())) {
+        case RequestWatch::Verdict::Absent:
+            if (dutySettling_) ApplyDutySettings();
+            return;
+        case RequestWatch::Verdict::Settling:
+            // Possibly still being written: look again soon rather than a whole interval later.
+            if (!FTimer->isActive() && !dutySettling_) return;
+            dutySettling_ = true;
+            FTimer->start(kRequestSettleMs);
+            return;
+        case RequestWatch::Verdict::Ready:
+            ProcessRequestFile(path);
+            return;
+    }
+}
+
+void TBottleFeatureController::ProcessRequestFile(const QString& path) {
+    FBusy = true;
+    FTimer->stop();
+    struct ClearBusy {
+        TBottleFeatureController* controller;
+        ~ClearBusy() {
+            controller->FBusy = false;
+            controller->ApplyDutySettings();
+        }
+    } clearBusy{this};
+    const DutyOutcome outcome = ProcessDutyRequest(FForm, path, LoadDutySettings(SettingsFileName()));
+    if (outcome.result == DutyOutcome::Result::Failed) ShowErrorMessage(DutyErrorText(outcome.error), FForm);
+}
+
+void TBottleFeatureController::ApplyRequestFile(const QString& path) {
+    rz::ApplyRequestFile(FForm, ReadRequestFile(path));
+}
+
+void TBottleFeatureController::WriteDutyReport(const QString& path) {
+    rz::WriteDutyReport(FForm, path, LoadDutySettings(SettingsFileName()).outputDir);
+}
 
 void TBottleFeatureController::UserGuideItemClick() {
     const QString path = UserGuideFolder() + QLatin1Char('/') + UserGuideFileName(CurrentLanguageFile());

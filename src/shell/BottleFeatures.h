@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "reports/RequestWatch.h"
+
 class QAction;
 class QActionGroup;
 class QMenu;
@@ -39,8 +41,17 @@ public:
 
     // The calculation reports: the criterion report (false) or the optimisation report (true).
     void ExportReport(bool optimization);
-    // Arms the duty timer from settings.ini.
+    // Arms the duty timer from settings.ini: its interval, and running exactly when duty mode is on.
     void ApplyDutySettings();
+    // Duty mode: the request file at path is entered, searched, reported and archived; an error is
+    // shown as "Ошибка режима дежурства: …" and leaves the request in the inbox. The timer is
+    // stopped and the busy flag set throughout; the timer then restarts with a full interval.
+    void ProcessRequestFile(const QString& path);
+    // Enters the request's [Parameters] into the main window.
+    void ApplyRequestFile(const QString& path);
+    // Writes the report of the main window's results into the output folder of the settings.
+    void WriteDutyReport(const QString& path);
+    bool Busy() const { return FBusy; }
 
     QWidget* Form() const { return FForm; }
     QMenuBar* MainMenu() const { return FMainMenu; }
@@ -77,6 +88,10 @@ private:
     QAction* FDutyMenu = nullptr;
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
+    // Whether the request in the inbox has been written completely.
+    rz::RequestWatch dutyWatch_;
+    // The timer runs at the short settling interval until the request in the inbox is complete.
+    bool dutySettling_ = false;
     QStringList FLanguageFiles;
     QStringList FLanguageNames;
     // The radio group of the language items (group 10 of the menu).

@@ -75,6 +75,16 @@ TEST(BatchCommand, JsonListsMessagesAndTheStoppingError) {
     EXPECT_EQ(root["error"].toString(), "'abc' is not a valid floating point value");
 }
 
+TEST(BatchCommand, AWindows1251RequestIsReadAsCyrillic) {
+    QTemporaryDir dir;
+    // "двести" in Windows-1251: not valid UTF-8.
+    const QString request = WriteRequest(dir, QByteArray("[Parameters]\nEdit1=\xE4\xE2\xE5\xF1\xF2\xE8\n"));
+    const BatchResult run = Batch({"--json", request}, dir.path());
+    EXPECT_EQ(run.exitCode, 1);
+    const QJsonObject root = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(root["error"].toString(), "'двести' is not a valid floating point value");
+}
+
 TEST(BatchCommand, SearchPrintsTheOptimum) {
     QTemporaryDir dir;
     const QString request = WriteRequest(dir, "[Parameters]\nEdit24=52\nEdit25=62\n");

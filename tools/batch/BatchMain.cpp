@@ -1,6 +1,7 @@
 // rurozorer-batch: see UsageText() in BatchRun.cpp.
 // Applies a request file to an offscreen main window as duty mode does, runs the full calculation
-// (or the diameter search) and prints the window's controls.
+// (or the diameter search) and prints the window's controls. With --duty it is the headless duty
+// station.
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>
@@ -19,5 +20,6 @@ int main(int argc, char** argv) {
                      rz::batch::UsageText().toLocal8Bit().constData());
         return 2;
     }
+    if (options.duty) rz::batch::StopOnTerminationSignals();
     return rz::batch::RunBatch(options, stdout, stderr);
 }

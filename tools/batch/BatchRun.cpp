@@ -4,10 +4,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
+#include <csignal>
 #include <map>
+
+#include "requests/DutyStation.h"
 
 namespace rz::batch {
 namespace {
+
+volatile std::sig_atomic_t gStopRequested = 0;
+
+extern "C" void RequestStop(int) { gStopRequested = 1; }
 
 void Print(std::FILE* file, const QString& text) { std::fputs(text.toUtf8().constData(), file); }
 
@@ -44,7 +51,8 @@ QString UsageText() {
     return QStringLiteral(
                "usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf]\n"
                "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]]\n"
-               "                       REQUEST.ini")
+               "                       REQUEST.ini\n"
+               "       rurozorer-batch --duty [--once]")
         .arg(WindowNames().join(QLatin1Char('|')));
 }
 
@@ -54,6 +62,10 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
         const QString& a = arguments[i];
         if (a == QLatin1String("--search")) {
             run.search = true;
+        } else if (a == QLatin1String("--duty")) {
+            options.duty = true;
+        } else if (a == QLatin1String("--once")) {
+            options.once = true;
         } else if (a == QLatin1String("--json")) {
             options.json = true;
         } else if (NeedsValue(a)) {
@@ -72,6 +84,18 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
             return false;
         }
     }
+    if (options.once && !options.duty) {
+        error = QStringLiteral("--once needs --duty");
+        return false;
+    }
+    if (options.duty) {
+        // The station takes its requests from the inbox of the [Duty] settings and nothing else.
+        if (arguments.size() != (options.once ? 2 : 1)) {
+            error = QStringLiteral("--duty takes no other arguments than --once");
+            return false;
+        }
+        return true;
+    }
     if (run.requestFile.isEmpty()) {
         error = QStringLiteral("no request file given");
         return false;
@@ -87,7 +111,16 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
     return true;
 }
 
+void StopOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
+    if (options.duty) return RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
     const RequestOutcome outcome = RunRequest(options.run);
     if (outcome.exitCode == 2) {
         Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(outcome.error));

@@ -10,11 +10,16 @@ namespace rz::batch {
 struct BatchOptions {
     RequestRun run;
     bool json = false;
+    bool duty = false;  // the headless duty station instead of one request
+    bool once = false;  // the station looks once and ends
 };
 
 QString UsageText();
 bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString& error);
 // Exit code: 0 completed, 1 an error stopped the calculation, 2 the request could not be read.
+// The duty station: 0, or 1 when it looked once and a request failed.
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
+// From now on SIGTERM and SIGINT ask the duty station to stop after the request under way.
+void StopOnTerminationSignals();
 
 }  // namespace rz::batch

@@ -1,0 +1,199 @@
+// The headless duty station: in this process on a stopped clock, and as `rurozorer-batch --duty`.
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <csignal>
+#include <cstdio>
+
+#include "requests/DutyStation.h"
+#include "support/FakeServices.h"
+
+using namespace rz;
+
+namespace {
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+// A settings folder (APPDATA) with [Duty] pointing into a temporary work folder.
+class DutyStationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(appData.isValid() && work.isValid());
+        ASSERT_TRUE(QDir().mkpath(inbox()));
+        ASSERT_TRUE(QDir().mkpath(appData.filePath("Zedoruda")));
+        WriteSettings("IntervalSec=1\n");
+    }
+    QString inbox() const { return work.filePath("inbox"); }
+    QString reports() const { return work.filePath("reports"); }
+    QString archive() const { return work.filePath("archive"); }
+    QString settingsFile() const { return appData.filePath("Zedoruda/settings.ini"); }
+    QString request() const { return inbox() + "/bottle-request.ini"; }
+    void WriteSettings(const QByteArray& lines, const QString& outputDir = QString()) {
+        WriteBytes(settingsFile(), "[Interface]\nLanguage=Russian.lng\n[Duty]\nInputDir=" + inbox().toUtf8() +
+                                       "\nOutputDir=" + (outputDir.isEmpty() ? reports() : outputDir).toUtf8() +
+                                       "\nArchiveDir=" + archive().toUtf8() + "\n" + lines);
+    }
+    QStringList Entries(const QString& folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+    QProcess* Start(const QStringList& arguments) {
+        auto* process = new QProcess;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("APPDATA", appData.path());
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        process->setProcessEnvironment(environment);
+        process->setWorkingDirectory(work.path());
+        process->start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
+        EXPECT_TRUE(process->waitForStarted());
+        return process;
+    }
+    struct Finished {
+        int exitCode;
+        QString out, err;
+    };
+    Finished Run(const QStringList& arguments) {
+        std::unique_ptr<QProcess> process(Start(arguments));
+        EXPECT_TRUE(process->waitForFinished(120000));
+        return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
+                QString::fromUtf8(process->readAllStandardError())};
+    }
+
+    QTemporaryDir appData;
+    QTemporaryDir work;
+};
+
+TEST_F(DutyStationTest, OnAStoppedClockARequestSettlesIsProcessedAndArchived) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    WriteBytes(request(), "[Parameters]\nEdit1=220\n");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+
+    EXPECT_EQ(station.LookOnce(), DutyStation::LookResult::Settling);
+    fake.tick += 499;
+    EXPECT_EQ(station.LookOnce(), DutyStation::LookResult::Settling);
+    fake.tick += 1;
+    EXPECT_EQ(station.LookOnce(), DutyStation::LookResult::Processed);
+    EXPECT_EQ(station.LookOnce(), DutyStation::LookResult::Nothing);
+    EXPECT_EQ(Entries(reports()),
+              QStringList({"BottleReport_20250302_140309.bmp", "BottleReport_20250302_140309.txt"}));
+    EXPECT_EQ(Entries(archive()), QStringList{"20250302_140309_bottle-request.ini"});
+    EXPECT_FALSE(QFile::exists(request()));
+    EXPECT_EQ(fake.modalCount, 0);
+    std::fclose(out);
+    std::fclose(err);
+}
+
+TEST_F(DutyStationTest, OnceWaitsForASettlingRequestAndExitsOneWhenItFails) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    const QByteArray bad = "[Parameters]\nEdit1=abc\n";
+    WriteBytes(request(), bad);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+    EXPECT_EQ(station.Run(true, [] { return false; }), 1);
+    EXPECT_EQ(ReadBytes(request()), bad);
+    const QString log = QString::fromUtf8(ReadBytes(reports() + "/duty.log"));
+    EXPECT_EQ(log, "2025-03-02 14:03:09\t" + request() +
+                       "\tОшибка режима дежурства: 'abc' is not a valid floating point value\n");
+    // Nothing there any more: once exits 0.
+    ASSERT_TRUE(QFile::remove(request()));
+    EXPECT_EQ(station.Run(true, [] { return false; }), 0);
+    std::fclose(out);
+    std::fclose(err);
+}
+
+TEST_F(DutyStationTest, DutyOnceProcessesTheRequestAndExitsZero) {
+    WriteBytes(request(), "[Parameters]\nEdit1=220\nEdit26=0.5\n");
+    const Finished run = Run({"--duty", "--once"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("processing " + request())) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(request()));
+    ASSERT_EQ(Entries(archive()).size(), 1);
+    EXPECT_TRUE(Entries(archive())[0].endsWith("_bottle-request.ini"));
+    QStringList written = Entries(reports());
+    ASSERT_EQ(written.size(), 3) << written.join(' ').toStdString();  // .bmp, .txt, duty.log
+    const QByteArray report = ReadBytes(reports() + "/" + written.filter(".txt").value(0));
+    EXPECT_TRUE(report.startsWith("\xEF\xBB\xBFRurozorer\r\n"));
+    // What the program shows in a message box is kept in the log, with the request.
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(reports() + "/duty.log"))
+                    .contains(request() + "\tmessage: Номинальный объём превосходит объём бутылки!"));
+}
+
+TEST_F(DutyStationTest, DutyOnceReportsAFailureOnTheErrorStreamAndInTheLog) {
+    const QByteArray bad = "[Parameters]\nEdit1=abc\n";
+    WriteBytes(request(), bad);
+    Finished run = Run({"--duty", "--once"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(request() + "\tОшибка режима дежурства: 'abc' is not a valid floating point value"))
+        << run.err.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(ReadBytes(reports() + "/duty.log")).contains("'abc' is not a valid"));
+    EXPECT_EQ(ReadBytes(request()), bad);
+
+    // An output folder that cannot be created: the error stream still says why.
+    WriteBytes(work.filePath("plain"), "x");
+    WriteSettings("IntervalSec=1\n", work.filePath("plain/reports"));
+    WriteBytes(request(), "[Parameters]\nEdit1=220\n");
+    run = Run({"--duty", "--once"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("Ошибка режима дежурства: Cannot create folder")) << run.err.toStdString();
+    EXPECT_TRUE(QFile::exists(request()));
+}
+
+TEST_F(DutyStationTest, DutyOnceWithoutSettingsOrRequestDoesNothing) {
+    QFile::remove(settingsFile());
+    const Finished run = Run({"--duty", "--once"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty()) << run.out.toStdString();
+    EXPECT_FALSE(QFile::exists(settingsFile()));  // the station only reads its settings
+}
+
+TEST_F(DutyStationTest, TerminationStopsTheStationOnlyBetweenRequests) {
+    WriteBytes(request(), "[Parameters]\nEdit1=220\n");
+    std::unique_ptr<QProcess> station(Start({"--duty"}));
+    // Wait until the processing has started, then ask the station to stop.
+    QByteArray out;
+    while (!out.contains("processing") && station->waitForReadyRead(60000)) out += station->readAllStandardOutput();
+    ASSERT_TRUE(out.contains("processing")) << out.constData();
+    ::kill(static_cast<pid_t>(station->processId()), SIGTERM);
+    ASSERT_TRUE(station->waitForFinished(60000));
+    EXPECT_EQ(station->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(station->exitCode(), 0);
+    // The request under way was finished: reported and archived.
+    EXPECT_EQ(Entries(reports()).filter(".txt").size(), 1);
+    EXPECT_EQ(Entries(archive()).size(), 1);
+    EXPECT_FALSE(QFile::exists(request()));
+}
+
+TEST_F(DutyStationTest, AnInterruptedIdleStationEndsAtOnce) {
+    std::unique_ptr<QProcess> station(Start({"--duty"}));
+    QThread::msleep(300);
+    ::kill(static_cast<pid_t>(station->processId()), SIGINT);
+    ASSERT_TRUE(station->waitForFinished(10000));
+    EXPECT_EQ(station->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(station->exitCode(), 0);
+}
+
+TEST_F(DutyStationTest, DutyTakesOnlyOnce) {
+    for (const QStringList& arguments :
+         {QStringList{"--once"}, QStringList{"--duty", "request.ini"}, QStringList{"--duty", "--search"}}) {
+        const Finished run = Run(arguments);
+        EXPECT_EQ(run.exitCode, 2) << arguments.join(' ').toStdString();
+        EXPECT_FALSE(run.err.isEmpty());
+    }
+}
+
+}  // namespace
