@@ -1,5 +1,6 @@
 // The window program: the splash while starting, then the main window until it closes.
 #include <QApplication>
+#include <QIcon>
 
 #include "main/BottleWindow.h"
 #include "platform/NumberFormat.h"
@@ -8,6 +9,11 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Rurozorer"));
+    // The menu entry's icon, also on the windows and the task bar.
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/rurozorer-32.png"));
+    icon.addFile(QStringLiteral(":/icons/rurozorer-256.png"));
+    QApplication::setWindowIcon(icon);
     rz::InitNumberFormatFromLocale();
     rz::ShowSplashFor(rz::SplashDisplayMs);
     TFBottle window;

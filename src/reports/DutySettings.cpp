@@ -9,6 +9,7 @@
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
+#include "platform/ProgramFolders.h"
 
 namespace rz {
 namespace {
@@ -22,7 +23,8 @@ QString WithDelimiter(const QString& folder) {
 }  // namespace
 
 QString DutyDefaultsFolderFor(const QString& programFolder, bool programFolderWritable, const QString& appDataFolder) {
-    return WithDelimiter(programFolderWritable ? programFolder : appDataFolder);
+    // An installed program's folder belongs to the system, even where root could write into it.
+    return WithDelimiter(programFolderWritable && !IsInstalledProgram(programFolder) ? programFolder : appDataFolder);
 }
 
 QString DutyDefaultsFolder() {

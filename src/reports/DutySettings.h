@@ -25,7 +25,8 @@ inline constexpr int kMaxIntervalSec = 2147483;
 inline constexpr int kRequestSettleMs = 500;
 
 // The folder the default folders of duty mode live in, with a trailing "/": the program's own
-// folder when it can be written, otherwise the per-user application data folder.
+// folder when it can be written and is not an installed program's (<prefix>/bin beside
+// <prefix>/share/rurozorer), otherwise the per-user application data folder.
 QString DutyDefaultsFolder();
 // The rule behind it, for a program in programFolder.
 QString DutyDefaultsFolderFor(const QString& programFolder, bool programFolderWritable, const QString& appDataFolder);

@@ -15,6 +15,7 @@
 #include "main/FitMainWindow.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
+#include "platform/ProgramFolders.h"
 #include "platform/Services.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutySettings.h"
@@ -272,7 +273,7 @@ namespace rz {
 QString UserGuideFolder() {
     const QString& folder = UserGuideFolderOverride();
     if (!folder.isEmpty()) return folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/docs");
+    return ShippedFolder(QStringLiteral("docs"));
 }
 
 void SetUserGuideFolderForTests(const QString& folder) {

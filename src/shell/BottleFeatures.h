@@ -102,7 +102,8 @@ private:
 
 namespace rz {
 
-// The folder of the user guides: "docs" beside the program unless a test chose another.
+// The folder of the user guides: the program's shipped "docs" folder (beside it, or in
+// ../share/rurozorer for an installed program) unless a test chose another.
 QString UserGuideFolder();
 // Test hook; an empty folder restores the one beside the program.
 void SetUserGuideFolderForTests(const QString& folder);

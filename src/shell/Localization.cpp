@@ -14,6 +14,7 @@
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "platform/ProgramFolders.h"
 #include "platform/RadioGroup.h"
 #include "platform/TabSheet.h"
 #include "shell/LanguageFile.h"
@@ -86,11 +87,7 @@ QString SettingsFileName() {
 }
 
 QString LanguageFolderBeside(const QString& programFolder) {
-    const QString beside = programFolder + QStringLiteral("/lang");
-    if (QFileInfo(beside).isDir()) return beside;
-    const QString sourceTree = QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../../lang")));
-    if (QFileInfo(sourceTree).isDir()) return sourceTree;
-    return beside;
+    return ShippedFolderBeside(programFolder, QStringLiteral("lang"));
 }
 
 QString LanguageFolder() {

@@ -32,8 +32,9 @@ void InitFormLanguage(QWidget* window);
 QString CaptionOf(const QObject* component);
 void SetCaptionOf(QObject* component, const QString& caption);
 
-// The language folder for a program living in programFolder: its "lang", else "../../lang"
-// (a build tree beside the sources), else its "lang" even though it does not exist.
+// The language folder for a program living in programFolder: its "lang", else
+// "../share/rurozorer/lang" (an installed program), else "../../lang" (a build tree beside the
+// sources), else its "lang" even though it does not exist.
 QString LanguageFolderBeside(const QString& programFolder);
 // True when the primary language of the user's interface language is English.
 bool UserInterfaceIsEnglish();

@@ -1,6 +1,7 @@
 // The [Duty] section of settings.ini: defaults, the interval's range, and writing without losing
 // the rest of the file.
 #include <gtest/gtest.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <climits>
@@ -98,6 +99,15 @@ TEST(DutySettings, DefaultFoldersLieBesideTheProgramUnlessItsFolderIsReadOnly) {
     EXPECT_EQ(DutyDefaultsFolderFor("/opt/rurozorer", true, "/home/u/.local/share/Rurozorer"), "/opt/rurozorer/");
     EXPECT_EQ(DutyDefaultsFolderFor("/opt/rurozorer", false, "/home/u/.local/share/Rurozorer"),
               "/home/u/.local/share/Rurozorer/");
+}
+
+TEST(DutySettings, AnInstalledProgramKeepsItsDefaultFoldersOutOfItsOwnFolder) {
+    // Root can write into /usr/bin; requests and reports still never go there.
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir().mkpath(root.filePath("usr/bin")));
+    ASSERT_TRUE(QDir().mkpath(root.filePath("usr/share/rurozorer/lang")));
+    EXPECT_EQ(DutyDefaultsFolderFor(root.filePath("usr/bin"), true, "/root/.local/share/Rurozorer"),
+              "/root/.local/share/Rurozorer/");
 }
 
 TEST(DutySettings, SavingWritesTheDutyKeysAndKeepsEveryOtherLine) {
