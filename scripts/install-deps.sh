@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils)
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -1,0 +1,52 @@
+// Request files (batch command, duty mode): any bytes are decoded and parsed, their
+// [Parameters] are entered into an offscreen main window as a user would type them, and the full
+// calculation runs. Nothing may fault, and no result the calculation writes may show "nan" or
+// "inf": a value it cannot compute stops it with the standard message instead.
+#include <QRegularExpression>
+
+#include "FuzzSupport.h"
+#include "main/BottleWindow.h"
+#include "platform/HeadlessServices.h"
+#include "platform/IniFile.h"
+#include "requests/RequestFile.h"
+#include "requests/RequestParameters.h"
+
+namespace {
+
+TFBottle* gWindow = nullptr;
+rz::KeyValues gDefaults;  // the inputs of a new window, entered before each request
+
+bool ShowsNotANumber(const QString& text) {
+    static const QRegularExpression notANumber(QStringLiteral("(?<![\\p{L}])(nan|inf)(?![\\p{L}])"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return notANumber.match(text).hasMatch();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    rz::fuzz::StartApplication(argc, argv);
+    gWindow = new TFBottle(TFBottle::Options{false, false, false});
+    gDefaults = rz::ControlValues(gWindow);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const rz::IniFile request = rz::ParseRequest(QStringLiteral("request.ini"), rz::fuzz::Bytes(data, size));
+    rz::HeadlessServices headless;
+    rz::ApplyControlValues(gWindow, gDefaults);
+    const rz::KeyValues entered = rz::SectionEntries(request, QStringLiteral("Parameters"));
+    gWindow->Guarded([&] {
+        rz::ApplyControlValues(gWindow, entered);
+        gWindow->Button2Click(nullptr);
+    });
+    for (const auto& [name, text] : rz::ControlValues(gWindow)) {
+        if (!ShowsNotANumber(text)) continue;
+        // An edit shows what the request typed into it.
+        bool typed = false;
+        for (const auto& [key, value] : entered)
+            typed = typed || (key.compare(name, Qt::CaseInsensitive) == 0 && value == text);
+        RZ_FUZZ_CHECK(typed, name + QLatin1Char('=') + text);
+    }
+    return 0;
+}
