@@ -1,8 +1,5 @@
 #include "box/Gost9142Report.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include "box/Gost9142.h"
 #include "platform/Canvas.h"
 #include "reports/ImagePdf.h"
@@ -111,16 +108,7 @@ void WriteGost9142Report(const Gost9142ReportInput& input, const QString& fileNa
 }
 
 QString Gost9142ReportFileName(const QDateTime& time) {
-    return QStringLiteral("gost914290_") + time.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".pdf");
-}
-
-QString LocaleDateTimeText(const QDateTime& time) {
-    const QLocale locale = QLocale::system();
-    // Qt's long time format ends in the time zone, which the short date and long time form lacks.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(time.time(), timeFormat.trimmed());
+    return QStringLiteral("gost914290_") + FileTimeStamp(time) + QStringLiteral(".pdf");
 }
 
 }  // namespace rz

@@ -6,6 +6,8 @@
 #include <QString>
 #include <vector>
 
+#include "platform/DateTimeFormat.h"
+
 namespace rz {
 
 // The texts and states of the window's controls that the report prints.
@@ -49,7 +51,5 @@ void WriteGost9142Report(const Gost9142ReportInput& input, const QString& fileNa
 
 // "gost914290_" + yyyymmdd_hhnnss + ".pdf".
 QString Gost9142ReportFileName(const QDateTime& time);
-// The locale's short date and long time.
-QString LocaleDateTimeText(const QDateTime& time);
 
 }  // namespace rz

@@ -16,6 +16,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/Services.h"
+#include "reports/ReportExport.h"
 #include "shell/Localization.h"
 #include "shell/SplashForm.h"
 
@@ -180,8 +181,7 @@ void TBottleFeatureController::CriterionReportItemClick() { ExportReport(false);
 
 void TBottleFeatureController::OptimizationReportItemClick() { ExportReport(true); }
 
-// The calculation reports are not written yet; the items only become available.
-void TBottleFeatureController::ExportReport(bool) {}
+void TBottleFeatureController::ExportReport(bool optimization) { rz::ExportReport(FForm, optimization); }
 
 // The duty-mode settings dialog is not built yet.
 void TBottleFeatureController::DutyMenuClick() {}
