@@ -14,10 +14,7 @@ namespace {
 constexpr int kTitleTop = 32;
 constexpr int kDateTop = 58;
 constexpr int kFirstCursor = 96;
-constexpr int kSectionGap = 8;
-constexpr int kLineStep = 18;
 constexpr int kTitleSize = 16;
-constexpr int kSectionSize = 12;
 constexpr int kRowSize = 10;
 constexpr int kDateSize = 9;
 
@@ -131,28 +128,14 @@ QString ValueText(const std::vector<ValuePart>& parts, const ReportValues& value
     return text;
 }
 
-// The line cursor: a heading stands 8 below it, every line takes 18.
-class LineCursor {
-public:
-    explicit LineCursor(std::vector<ReportLine>& lines) : lines_(lines) {}
-
-    void Add(const TableEntry& entry, const ReportValues& values) {
-        if (entry.section) {
-            y_ += kSectionGap;
-            lines_.push_back({y_, kSectionSize, true, LocalizedText(entry.caption)});
-        } else {
-            const QString caption = LocalizedText(entry.caption);
-            const QString value = ValueText(entry.value, values);
-            // A row with nothing to show after its caption has no colon either.
-            lines_.push_back({y_, kRowSize, entry.bold, value.isEmpty() ? caption : caption + kColon + value});
-        }
-        y_ += kLineStep;
-    }
-
-private:
-    std::vector<ReportLine>& lines_;
-    int y_ = kFirstCursor;
-};
+// Adds a section heading or a row to the page.
+void AddEntry(ReportLineCursor& cursor, const TableEntry& entry, const ReportValues& values) {
+    if (entry.section) return cursor.Heading(LocalizedText(entry.caption));
+    const QString caption = LocalizedText(entry.caption);
+    const QString value = ValueText(entry.value, values);
+    // A row with nothing to show after its caption has no colon either.
+    cursor.Line(value.isEmpty() ? caption : caption + kColon + value, entry.bold);
+}
 
 }  // namespace
 
@@ -168,17 +151,19 @@ double MaxProfileDiameter(const ReportValues& values) {
 
 std::vector<ReportLine> CalculationReportLines(const ReportValues& values, bool optimization,
                                                const QDateTime& created) {
-    std::vector<ReportLine> lines = {
-        {kTitleTop, kTitleSize, true,
-         LocalizedText(optimization ? QStringLiteral("Отчёт по поиску оптимального диаметра")
-                                    : QStringLiteral("Отчёт по расчёту критерия"))},
-        {kDateTop, kDateSize, false,
-         LocalizedText(QStringLiteral("Дата формирования")) + kColon + LocaleDateTimeText(created)},
-    };
-    LineCursor cursor(lines);
-    for (const TableEntry& entry : CommonEntries()) cursor.Add(entry, values);
-    for (const TableEntry& entry : optimization ? OptimizationEntries() : CriterionEntries()) cursor.Add(entry, values);
-    return lines;
+    ReportLineCursor cursor(
+        {
+            {kTitleTop, kTitleSize, true,
+             LocalizedText(optimization ? QStringLiteral("Отчёт по поиску оптимального диаметра")
+                                        : QStringLiteral("Отчёт по расчёту критерия"))},
+            {kDateTop, kDateSize, false,
+             LocalizedText(QStringLiteral("Дата формирования")) + kColon + LocaleDateTimeText(created)},
+        },
+        kFirstCursor);
+    for (const TableEntry& entry : CommonEntries()) AddEntry(cursor, entry, values);
+    for (const TableEntry& entry : optimization ? OptimizationEntries() : CriterionEntries())
+        AddEntry(cursor, entry, values);
+    return cursor.Take();
 }
 
 std::vector<ReportLine> GraphPageLines(const QString& optimalDiameter, const QString& lowestCost) {
@@ -192,10 +177,6 @@ std::vector<ReportLine> GraphPageLines(const QString& optimalDiameter, const QSt
     };
 }
 
-int ReportFontHeight(int points) {
-    return static_cast<int>(Round(static_cast<double>(points) * kReportPixelsPerInch / 72));
-}
-
 QRect GraphRectangle(const QSize& graph) {
     if (graph.isEmpty()) return QRect();
     const double scale = std::min(static_cast<double>(kGraphBoxWidth) / graph.width(),
@@ -205,22 +186,6 @@ QRect GraphRectangle(const QSize& graph) {
     const int left = (kReportPageWidth - w) / 2;
     const int right = (kReportPageWidth + w) / 2;
     return QRect(left, kGraphTop, right - left, h);
-}
-
-QImage DrawReportPage(const std::vector<ReportLine>& lines) {
-    QImage page(kReportPageWidth, kReportPageHeight, QImage::Format_RGB888);
-    page.fill(Qt::white);
-    Canvas canvas(page);
-    canvas.brush.style = Qt::NoBrush;
-    canvas.font.name = QStringLiteral("Arial");
-    canvas.font.color = Colors::Black;
-    for (const ReportLine& line : lines) {
-        canvas.font.size = line.size;
-        canvas.font.height = ReportFontHeight(line.size);
-        canvas.font.bold = line.bold;
-        canvas.TextOut(kReportLeft, line.y, line.text);
-    }
-    return page;
 }
 
 QImage DrawGraphPage(const QString& optimalDiameter, const QString& lowestCost, const QImage& graph) {

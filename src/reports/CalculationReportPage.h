@@ -1,7 +1,7 @@
 #pragma once
 // The pages of the criterion and optimisation reports, composed from the main window's values:
 // which line stands where, in which font, and the drawing of those lines (and of the cost graph)
-// on white A4 page pictures. Nothing here knows the windows; the values come through ReportValues.
+// on report pages. Nothing here knows the windows; the values come through ReportValues.
 #include <QDateTime>
 #include <QImage>
 #include <QRect>
@@ -9,14 +9,12 @@
 #include <QString>
 #include <vector>
 
+#include "reports/ReportPage.h"
+
 namespace rz {
 
-inline constexpr int kReportPageWidth = 595;
-inline constexpr int kReportPageHeight = 842;
-inline constexpr int kReportLeft = 36;
 inline constexpr int kReportJpegQuality = 94;     // page 1 of both reports
 inline constexpr int kGraphPageJpegQuality = 96;  // the graph page of the optimisation report
-inline constexpr int kReportPixelsPerInch = 96;   // the density the font sizes are given for
 
 // The main window's values by component name, as its controls show them.
 class ReportValues {
@@ -32,27 +30,15 @@ public:
 // as numbers; 0 when none does.
 double MaxProfileDiameter(const ReportValues& values);
 
-// One line of text on a page: its top, font size in points, weight and text.
-struct ReportLine {
-    int y = 0;
-    int size = 10;
-    bool bold = false;
-    QString text;
-};
-
 // Page 1 from the title down: title, date line, the sections and rows of the report.
 std::vector<ReportLine> CalculationReportLines(const ReportValues& values, bool optimization, const QDateTime& created);
 // The title and the two result lines of the graph page (Label58, Label81).
 std::vector<ReportLine> GraphPageLines(const QString& optimalDiameter, const QString& lowestCost);
 
-// The character height in pixels of a font size in points at kReportPixelsPerInch, rounded.
-int ReportFontHeight(int points);
 // Where the graph is drawn on its page: fitted into 523 x 690 with its proportions, centred, at
 // y = 112. An empty size gives an empty rectangle.
 QRect GraphRectangle(const QSize& graph);
 
-// A white 595 x 842 picture with the lines drawn in Arial, black, at x = 36.
-QImage DrawReportPage(const std::vector<ReportLine>& lines);
 // The graph page: its lines and the graph stretched into GraphRectangle.
 QImage DrawGraphPage(const QString& optimalDiameter, const QString& lowestCost, const QImage& graph);
 
