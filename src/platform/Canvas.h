@@ -45,13 +45,13 @@ struct CanvasBrush {
 struct CanvasFont {
     QString name = QStringLiteral("Arial");
     int size = 8;  // points
+    bool bold = false;
+    bool italic = false;
+    QColor color = Colors::Black;
     // Character height in pixels (the em, without internal leading); 0: taken from size at the
     // picture's density. A page with a fixed line pitch sets it so that its text never depends on
     // the screen.
     int height = 0;
-    bool bold = false;
-    bool italic = false;
-    QColor color = Colors::Black;
 };
 
 class Canvas {
