@@ -75,6 +75,8 @@ private:
         // Shown without a screen: layouts settle at the window's own client size.
         dialog.setAttribute(Qt::WA_DontShowOnScreen);
         dialog.show();
+        for (const QString& option : run_.windowOptions)
+            if (!window.TakeOption(option)) throw AppError(QStringLiteral("this window has no %1 option").arg(option));
         outcome_.window = window.Inspect();
         if (!run_.pictureFile.isEmpty()) SavePicture(window.Picture(), run_.pictureFile);
         for (const auto& [kind, fileName] : run_.exports)

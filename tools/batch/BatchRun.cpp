@@ -50,7 +50,8 @@ bool NeedsValue(const QString& option) {
 QString UsageText() {
     return QStringLiteral(
                "usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf]\n"
-               "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]]\n"
+               "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]\n"
+               "                                 [--best]]\n"
                "                       [--report %2 FILE.pdf]\n"
                "                       REQUEST.ini\n"
                "       rurozorer-batch --duty [--once]")
@@ -77,6 +78,8 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
             }
             run.reportKind = arguments[++i];
             run.reportFile = arguments[++i];
+        } else if (a == QLatin1String("--best")) {
+            if (!run.windowOptions.contains(QStringLiteral("best"))) run.windowOptions << QStringLiteral("best");
         } else if (NeedsValue(a)) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 needs a value").arg(a);
@@ -125,6 +128,11 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
     }
     if (run.window.isEmpty() && (!run.pictureFile.isEmpty() || !run.exports.empty())) {
         error = QStringLiteral("--png, --dxf and --pattern need --window");
+        return false;
+    }
+    // Only the palletizer has a best layer to describe.
+    if (run.windowOptions.contains(QStringLiteral("best")) && run.window != QLatin1String("palletizer")) {
+        error = QStringLiteral("--best needs --window palletizer");
         return false;
     }
     return true;
