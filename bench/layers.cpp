@@ -54,7 +54,7 @@ int main() {
                 rz::PalletBoxCountPerLayer(rows, threeBlock, p.length, p.width, 0, l, w, 1);
                 const auto start = std::chrono::steady_clock::now();
                 const double cpuStart = ThreadMs();
-                const rz::LayerPattern r = rz::SolvePalletLayer({p.length, p.width, l, w});
+                const rz::LayerSolution r = rz::SolvePalletLayer({p.length, p.width, l, w});
                 cpu.push_back(ThreadMs() - cpuStart);
                 wall.push_back(
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

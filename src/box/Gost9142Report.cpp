@@ -1,11 +1,7 @@
 #include "box/Gost9142Report.h"
 #include "box/Gost9142Texts.h"
 
-#include <QLocale>
-#include <QRegularExpression>
-
 #include "box/Gost9142.h"
-#include "platform/Canvas.h"
 #include "reports/ImagePdf.h"
 #include "reports/JpegEncoder.h"
 
@@ -15,29 +11,12 @@ namespace {
 constexpr int kTitleTop = 104;
 constexpr int kDateTop = 128;
 constexpr int kLinesTop = 164;
-constexpr int kLineStep = 18;
-constexpr int kHeadingGap = 8;
 
-// The report's line layout: a running y, headings with a gap above them.
-class ReportLines {
+// The report's lines below its head, with "caption: value" lines.
+class ReportLines : public ReportLineCursor {
 public:
-    explicit ReportLines(std::vector<ReportTextLine> head) : lines_(std::move(head)) {}
-
-    void Heading(const QString& text) {
-        y_ += kHeadingGap;
-        lines_.push_back({y_, 12, true, text});
-        y_ += kLineStep;
-    }
-    void Line(const QString& text) {
-        lines_.push_back({y_, 10, false, text});
-        y_ += kLineStep;
-    }
+    explicit ReportLines(std::vector<ReportLine> head) : ReportLineCursor(std::move(head), kLinesTop) {}
     void Value(const QString& caption, const QString& value) { Line(caption + QStringLiteral(": ") + value); }
-    std::vector<ReportTextLine> Take() { return std::move(lines_); }
-
-private:
-    std::vector<ReportTextLine> lines_;
-    int y_ = kLinesTop;
 };
 
 QString WithUnit(const QString& value, const QString& unit, bool withUnit) {
@@ -46,7 +25,7 @@ QString WithUnit(const QString& value, const QString& unit, bool withUnit) {
 
 }  // namespace
 
-std::vector<ReportTextLine> ComposeGost9142Report(const Gost9142ReportInput& input) {
+std::vector<ReportLine> ComposeGost9142Report(const Gost9142ReportInput& input) {
     ReportLines report({
         {kTitleTop, 15, true, QStringLiteral("Отчет расчета по ГОСТ 9142-2014")},
         {kDateTop, 9, false, QStringLiteral("Дата формирования: ") + LocaleDateTimeText(input.created)},
@@ -88,40 +67,15 @@ std::vector<ReportTextLine> ComposeGost9142Report(const Gost9142ReportInput& inp
     return report.Take();
 }
 
-QImage DrawGost9142ReportPage(const std::vector<ReportTextLine>& lines) {
-    QImage page(kGostReportWidth, kGostReportHeight, QImage::Format_RGB888);
-    // One pixel per point at 96 dpi text size, whatever the screen says.
-    page.setDotsPerMeterX(3780);
-    page.setDotsPerMeterY(3780);
-    page.fill(Qt::white);
-    Canvas canvas(page);
-    canvas.brush.style = Qt::NoBrush;
-    canvas.font.name = QStringLiteral("Arial");
-    canvas.font.color = Colors::Black;
-    for (const ReportTextLine& line : lines) {
-        canvas.font.size = line.size;
-        canvas.font.bold = line.bold;
-        canvas.TextOut(kGostReportLeft, line.y, line.text);
-    }
-    return page;
-}
+QImage DrawGost9142ReportPage(const std::vector<ReportLine>& lines) { return DrawReportPage(lines); }
 
 void WriteGost9142Report(const Gost9142ReportInput& input, const QString& fileName) {
     const QImage page = DrawGost9142ReportPage(ComposeGost9142Report(input));
-    WriteImagePdf(EncodeJpeg(page, kGostReportJpegQuality), fileName, kGostReportWidth, kGostReportHeight);
+    WriteImagePdf(EncodeJpeg(page, kGostReportJpegQuality), fileName, kReportPageWidth, kReportPageHeight);
 }
 
 QString Gost9142ReportFileName(const QDateTime& time) {
-    return QStringLiteral("gost914290_") + time.toString(QStringLiteral("yyyyMMdd_HHmmss")) + QStringLiteral(".pdf");
-}
-
-QString LocaleDateTimeText(const QDateTime& time) {
-    const QLocale locale = QLocale::system();
-    // Qt's long time format ends in the time zone, which the short date and long time form lacks.
-    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
-    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));
-    return locale.toString(time.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(time.time(), timeFormat.trimmed());
+    return QStringLiteral("gost914290_") + FileTimeStamp(time) + QStringLiteral(".pdf");
 }
 
 }  // namespace rz

@@ -6,6 +6,9 @@
 #include <QString>
 #include <vector>
 
+#include "platform/DateTimeFormat.h"
+#include "reports/ReportPage.h"
+
 namespace rz {
 
 // The texts and states of the window's controls that the report prints.
@@ -28,28 +31,16 @@ struct Gost9142ReportInput {
     QDateTime created;
 };
 
-struct ReportTextLine {
-    int y = 0;      // top of the text
-    int size = 10;  // points
-    bool bold = false;
-    QString text;
-};
-
-inline constexpr int kGostReportWidth = 595;
-inline constexpr int kGostReportHeight = 842;
-inline constexpr int kGostReportLeft = 36;
 inline constexpr int kGostReportJpegQuality = 95;
 
 // Every text line of the page, from the title down, with its position and font.
-std::vector<ReportTextLine> ComposeGost9142Report(const Gost9142ReportInput& input);
+std::vector<ReportLine> ComposeGost9142Report(const Gost9142ReportInput& input);
 // 595 x 842, 24-bit, white, "Arial" black text at x = 36.
-QImage DrawGost9142ReportPage(const std::vector<ReportTextLine>& lines);
+QImage DrawGost9142ReportPage(const std::vector<ReportLine>& lines);
 // Draws, compresses (JPEG quality 95) and writes the page as a one-page PDF. Raises EInOutError.
 void WriteGost9142Report(const Gost9142ReportInput& input, const QString& fileName);
 
 // "gost914290_" + yyyymmdd_hhnnss + ".pdf".
 QString Gost9142ReportFileName(const QDateTime& time);
-// The locale's short date and long time.
-QString LocaleDateTimeText(const QDateTime& time);
 
 }  // namespace rz

@@ -118,7 +118,9 @@ double TFBottle::calccrit2(double kk) {
 }
 
 double TFBottle::calccrit(double kk) {
-    const VariantSettings settings = ReadVariantSettings();
+    // The controls do not change while the search scans: its evaluations read them once.
+    if (scanSettings_.active && !scanSettings_.settings) scanSettings_.settings = ReadVariantSettings();
+    const VariantSettings settings = scanSettings_.active ? *scanSettings_.settings : ReadVariantSettings();
     const VariantEvaluation evaluation = Translated([&] { return model_.EvaluateBestAngle(kk, settings); });
     ShowEvaluation(evaluation, kk);
     return evaluation.criterion;

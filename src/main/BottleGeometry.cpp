@@ -43,8 +43,21 @@ double DomeRadius(double D1, double t, double hb) {
     return Div(halfChord * halfChord + hb * hb, 2 * hb);
 }
 
-void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
-    const double F = StretchFactor(p.k);
+SectionConstants ConstantsOf(const BottleProfile& p) {
+    SectionConstants c;
+    c.F = StretchFactor(p.k);
+    for (int i = 0; i < 6; ++i) c.halfToFourth[i] = std::pow(p.D[i] / 2, 4);
+    c.k = p.k;
+    c.D = p.D;
+    return c;
+}
+
+bool ConstantsFit(const SectionConstants& c, const BottleProfile& p) { return c.k == p.k && c.D == p.D; }
+
+void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) { ComputeSurfaces(p, ConstantsOf(p), g); }
+
+void ComputeSurfaces(const BottleProfile& p, const SectionConstants& constants, BottleGeometry& g) {
+    const double F = constants.F;
     const double k = p.k;
     const double D1 = p.D[0];
 
@@ -54,7 +67,7 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
         const double dh = p.H[i + 1] - p.H[i];
         const double dD = Da - Db;
         const double mean = dh * (Da + Db) / 2;
-        const double q = mean * mean + std::pow(Da / 2, 4) - std::pow(Db / 2, 4);
+        const double q = mean * mean + constants.halfToFourth[i] - constants.halfToFourth[i + 1];
         if (q < 0) continue;
         switch (p.Shape) {
             case ShapeRectangular:
@@ -89,6 +102,7 @@ void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) {
     const double phi = ArcSin(Div(b, arc.radius));
     g.ShoulderAngle = arc.angle;
     g.ShoulderRadius = arc.radius;
+    g.ShoulderArcAngle = phi;
     g.AreaShoulder = Checked(2 * Pi * arc.radius * F * (b + (D5 / 2 - arc.radius) * phi));
 
     g.AreaTotal = Checked(g.AreaBody + g.AreaBottom + g.AreaShoulder + g.AreaNeck);
@@ -129,16 +143,19 @@ void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) {
     const double b = p.H[5] - p.H[4];
     const double c = p.D[4] / 2 - R;
     const double u = Div(b, R);
-    const double arcTerm = 0.5 * u * Sqrt(1 - u * u) + 0.5 * ArcSin(u);
+    // arcsin(u) is the arc angle the surfaces computed from the same b and R.
+    const double arcTerm = 0.5 * u * Sqrt(1 - u * u) + 0.5 * g.ShoulderArcAngle;
     g.VolShoulder =
         Checked(Pi * k * (R * R * b + c * c * b + 2 * R * R * c * arcTerm - b * b * b / 3) - g.AreaShoulder * p.t);
 
     g.Volume = Checked((g.VolBody - g.VolDome + g.VolShoulder + g.VolNeck) / 1000000);
 }
 
-BottleGeometry ComputeGeometry(const BottleProfile& p) {
+BottleGeometry ComputeGeometry(const BottleProfile& p) { return ComputeGeometry(p, ConstantsOf(p)); }
+
+BottleGeometry ComputeGeometry(const BottleProfile& p, const SectionConstants& c) {
     BottleGeometry g;
-    ComputeSurfaces(p, g);
+    ComputeSurfaces(p, c, g);
     ComputeVolumes(p, g);
     return g;
 }

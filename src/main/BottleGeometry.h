@@ -23,6 +23,7 @@ struct BottleProfile {
 struct BottleGeometry {
     double AreaBody = 0, AreaBottom = 0, AreaShoulder = 0, AreaNeck = 0, AreaTotal = 0;  // mm2
     double ShoulderAngle = 0, ShoulderRadius = 0;                                        // rad, mm
+    double ShoulderArcAngle = 0;  // arcsin(b / R), rad: the surface and the volume of the shoulder share it
     // Sphere radius of a domed bottom, mm, as the surfaces computed it: the volumes take it from
     // here, also when the wall changed between the two.
     double DomeRadius = 0;
@@ -51,11 +52,26 @@ ShoulderArc ComputeShoulderArc(double D5, double D6, double h1, double h2);
 // Sphere radius of the bottom dome.
 double DomeRadius(double D1, double t, double hb);
 
+// What the surfaces take from the diameters and the compression alone. Fitting a variant's height
+// changes only the heights, so the fitting computes these once per variant, not at every step.
+struct SectionConstants {
+    double F = 1;                          // StretchFactor(k)
+    std::array<double, 6> halfToFourth{};  // (D/2)^4 of each diameter
+    // What they were computed for.
+    double k = 1;
+    std::array<double, 6> D{};
+};
+// Raises what StretchFactor raises.
+SectionConstants ConstantsOf(const BottleProfile& p);
+bool ConstantsFit(const SectionConstants& c, const BottleProfile& p);
+
 // Areas (AreaBody ... AreaTotal, ShoulderAngle, ShoulderRadius) of the profile.
 void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g);
+void ComputeSurfaces(const BottleProfile& p, const SectionConstants& c, BottleGeometry& g);
 // Inner volumes from the areas already in g, with the profile's wall thickness.
 void ComputeVolumes(const BottleProfile& p, BottleGeometry& g);
 BottleGeometry ComputeGeometry(const BottleProfile& p);
+BottleGeometry ComputeGeometry(const BottleProfile& p, const SectionConstants& c);
 
 FillLevelResult FillLevel(const BottleProfile& p, const BottleGeometry& g, double nominalLitres);
 

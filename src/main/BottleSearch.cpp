@@ -70,6 +70,11 @@ LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
 
     // First pass: rank the minima. The criterion of a factor does not depend on what was
     // evaluated before it, so the drawing pass reuses these values.
+    scanSettings_ = {true, std::nullopt};
+    struct EndScanOnExit {
+        ScanSettings& scan;
+        ~EndScanOnExit() { scan = {}; }
+    } endScan{scanSettings_};
     const std::vector<double> factors = ScanFactors(lo, hi);
     std::vector<double> criteria;
     criteria.reserve(factors.size());

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QWidget>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "main/BottleOutline.h"
@@ -191,4 +192,9 @@ private:
         bool pending = false;
         double kk = 0, kh = 1, h = 0, y = 0, x = 0;
     } pendingImage3_;
+    // While the search scans, the variants' settings are read at the first evaluation only.
+    struct ScanSettings {
+        bool active = false;
+        std::optional<rz::VariantSettings> settings;
+    } scanSettings_;
 };

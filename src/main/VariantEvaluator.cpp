@@ -20,7 +20,8 @@ void VariantEvaluator::ScaleHeights(const EnteredMeasures& entered, double kh) {
 double VariantEvaluator::VolumeAt(double kh, const EnteredMeasures& entered) {
     ScaleHeights(entered, kh);
     ++volumeCallCount;
-    geometry = ComputeGeometry(profile);
+    if (!sectionConstants_ || !ConstantsFit(*sectionConstants_, profile)) sectionConstants_ = ConstantsOf(profile);
+    geometry = ComputeGeometry(profile, *sectionConstants_);
     return geometry.Volume;
 }
 

@@ -5,6 +5,7 @@
 // returned effects (labels, layer count, picture, message).
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "main/BottleGeometry.h"
 #include "main/PackagingModel.h"
@@ -78,6 +79,8 @@ public:
 
 private:
     void ScaleHeights(const EnteredMeasures& entered, double kh);
+
+    std::optional<SectionConstants> sectionConstants_;
 };
 
 }  // namespace rz

@@ -32,9 +32,9 @@ LayerSizes WholeMillimetreSizes(double palletLength, double palletWidth, double 
             Clamp(std::ceil(boxLength - kNoise)), Clamp(std::ceil(boxWidth - kNoise))};
 }
 
-LayerPattern SolvePalletLayer(const LayerSizes& s, const LayerOptions& options) {
+LayerSolution SolvePalletLayer(const LayerSizes& s, const LayerOptions& options) {
     const auto deadline = LayerSearch::Clock::now() + options.timeLimit;
-    LayerPattern r;
+    LayerSolution r;
     if (s.palletLength <= 0 || s.palletWidth <= 0 || s.boxLength <= 0 || s.boxWidth <= 0) return r;
     const int L = std::min(s.palletLength, kMaxLayerSide), W = std::min(s.palletWidth, kMaxLayerSide);
     const int l = std::min(s.boxLength, kMaxLayerSide), w = std::min(s.boxWidth, kMaxLayerSide);

@@ -56,7 +56,7 @@ struct LayerOptions {
     LayerMethod method = LayerMethod::LShapes;
 };
 
-struct LayerPattern {
+struct LayerSolution {
     std::int64_t perLayer = 0;    // boxes in the layer: placements.size(), except when TooLarge
     std::int64_t upperBound = 0;  // the smaller of the two bounds below: no pattern holds more
     std::int64_t areaBound = 0;   // ⌊LW / lw⌋
@@ -70,6 +70,6 @@ struct LayerPattern {
     LayerSource source = LayerSource::ThreeBlock;  // which stage found the pattern returned
 };
 
-LayerPattern SolvePalletLayer(const LayerSizes& sizes, const LayerOptions& options = {});
+LayerSolution SolvePalletLayer(const LayerSizes& sizes, const LayerOptions& options = {});
 
 }  // namespace rz

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
+#include "packing/BestLayerForm.h"
 #include "packing/PalletizerTexts.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
@@ -28,7 +29,7 @@ constexpr int kMinHeight = 560;
 constexpr int kPanelHeight = 92;
 
 // A drawing surface that asks its owner to paint it every time, and passes right clicks on.
-class PaintBox : public QWidget {
+class DrawingSurface : public QWidget {
 public:
     using QWidget::QWidget;
     std::function<void(QPainter&)> onPaint;
@@ -96,7 +97,7 @@ void TPalletizerPreviewForm::BuildControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto* paintBox = Named(new PaintBox(this), "FPaint");
+    auto* paintBox = Named(new DrawingSurface(this), "FPaint");
     paintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
     paintBox->onContextMenu = [this](const QPoint& at) { FPopupMenu->popup(at); };
     FPaint = paintBox;
@@ -121,6 +122,8 @@ void TPalletizerPreviewForm::BuildControls() {
         Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Сохранить схему укладки…"))), "FSavePatternItem");
     connect(FCopyItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CopyPictureClick(); }); });
     connect(FSavePatternItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { SavePatternClick(); }); });
+    FBestItem = Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Лучшая схема слоя…"))), "FBestItem");
+    connect(FBestItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { BestLayerClick(); }); });
 
     // Children get their sizes now, so the drawing has its size before the window is first shown.
     layout->activate();
@@ -202,6 +205,29 @@ bool TPalletizerPreviewForm::Export(const QString& kind, const QString& fileName
     return true;
 }
 
+BestLayerRequest TPalletizerPreviewForm::BestRequest() const {
+    BestLayerRequest request;
+    request.palletLength = FRenderPalletLength;
+    request.palletWidth = FRenderPalletWidth;
+    request.boxLength = FBoxLength;
+    request.boxWidth = FBoxWidth;
+    request.threeBlock = FPerLayer;
+    request.threeBlockPlacements = FPlacements;
+    request.lengthwiseCount = FLengthwiseCount;
+    return request;
+}
+
+void TPalletizerPreviewForm::BestLayerClick() {
+    TBestLayerForm best(this, BestRequest(), BestLayerStack{FBoxHeight, FLayers});
+    services().ShowModal(&best);
+}
+
+bool TPalletizerPreviewForm::TakeOption(const QString& option) {
+    if (option != QLatin1String("best")) return false;
+    FBest = SolveBestLayer(BestRequest());
+    return true;
+}
+
 QJsonObject TPalletizerPreviewForm::Inspect() const {
     QJsonObject texts;
     texts.insert(QStringLiteral("FInfo"), FInfo->text());
@@ -220,6 +246,7 @@ QJsonObject TPalletizerPreviewForm::Inspect() const {
     QJsonObject window =
         WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
     window.insert(QStringLiteral("placements"), placements);
+    if (FBest) window.insert(QStringLiteral("best"), BestLayerDescription(*FBest));
     return window;
 }
 

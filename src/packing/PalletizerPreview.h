@@ -2,10 +2,13 @@
 // The palletizer window: how the boxes of the current design lie on the pallet. The plan of one
 // layer, the three-dimensional picture of the whole stack, and a summary of pallet, box, board and
 // counts. Counts and placements are worked out once, when the window is created; resizing only
-// repaints. A right click on the drawing copies it or saves the layer pattern for a palletizing
-// robot.
+// repaints. A right click on the drawing copies it, saves the layer pattern for a palletizing
+// robot, or opens the densest layer pattern found beside the three-block one.
 #include <QDialog>
+#include <optional>
 #include <vector>
+
+#include "packing/BestLayer.h"
 
 #include "packing/LayerPattern.h"
 #include "packing/PalletizerLayout.h"
@@ -29,19 +32,26 @@ public:
     QImage Picture() const override;
     // "pattern": the layer pattern, CSV for a name ending in ".csv", JSON otherwise.
     bool Export(const QString& kind, const QString& fileName) override;
+    // "best": the description gets the densest layer found, searched now on this thread.
+    bool TakeOption(const QString& option) override;
 
     // The commands of the drawing's context menu; they raise file errors to the caller.
     void CopyPictureClick();
     void SavePatternClick();
+    // Opens the best layer window for this pallet and box.
+    void BestLayerClick();
 
     rz::LayerPattern Pattern() const;
     const std::vector<rz::TBoxPlacement>& Placements() const { return FPlacements; }
+    // The pallet, the box and the three-block pattern, for the search of the best layer.
+    rz::BestLayerRequest BestRequest() const;
 
     QWidget* FPaint = nullptr;
     QLabel* FInfo = nullptr;
     QMenu* FPopupMenu = nullptr;
     QAction* FCopyItem = nullptr;
     QAction* FSavePatternItem = nullptr;
+    QAction* FBestItem = nullptr;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -67,7 +77,8 @@ private:
     int FLayers = 0;
     int FTotal = 0;
     std::vector<rz::TBoxPlacement> FPlacements;
-    int FLengthwiseCount = 0;  // the first placements, not turned
+    int FLengthwiseCount = 0;            // the first placements, not turned
+    std::optional<rz::BestLayer> FBest;  // asked for by the "best" option
 };
 
 // Creates the window without an owner, shows it modally and frees it when it closes.

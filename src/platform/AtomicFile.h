@@ -6,7 +6,8 @@
 
 namespace rz {
 
-// Raises EInOutError when the file cannot be created, written or renamed.
+// Raises EInOutError when the file cannot be created, written or renamed. A device or a pipe of
+// that name is written in place.
 void WriteFileAtomically(const QString& fileName, const QByteArray& content);
 
 }  // namespace rz

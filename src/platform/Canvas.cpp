@@ -40,7 +40,10 @@ void Canvas::ApplyBrush() {
 
 QFont Canvas::MakeFont() const {
     QFont qfont(font.name);
-    qfont.setPointSize(font.size);
+    if (font.height > 0)
+        qfont.setPixelSize(font.height);
+    else
+        qfont.setPointSize(font.size);
     qfont.setBold(font.bold);
     qfont.setItalic(font.italic);
     return qfont;
@@ -115,6 +118,13 @@ void Canvas::TextOut(int x, int y, const QString& text) {
 
 void Canvas::Draw(int x, int y, const QImage& picture) { painter_.drawImage(x, y, picture); }
 
+void Canvas::StretchDraw(const QRect& rect, const QImage& picture) {
+    if (rect.isEmpty() || picture.isNull()) return;
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter_.drawImage(rect, picture);
+    painter_.restore();
+}
 int Canvas::TextWidth(const QString& text) { return QFontMetrics(MakeFont(), &image_).horizontalAdvance(text); }
 
 int Canvas::TextHeight(const QString& text) {

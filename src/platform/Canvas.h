@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -47,6 +48,10 @@ struct CanvasFont {
     bool bold = false;
     bool italic = false;
     QColor color = Colors::Black;
+    // Character height in pixels (the em, without internal leading); 0: taken from size at the
+    // picture's density. A page with a fixed line pitch sets it so that its text never depends on
+    // the screen.
+    int height = 0;
 };
 
 class Canvas {
@@ -78,6 +83,8 @@ public:
     void Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
     // Text with its top-left corner at (x, y); the brush fills its background unless it is NoBrush.
     void TextOut(int x, int y, const QString& text);
+    // The picture scaled into the rectangle (right and bottom exclusive).
+    void StretchDraw(const QRect& rect, const QImage& picture);
     int TextWidth(const QString& text);
     int TextHeight(const QString& text);
     // Copies a picture with its top-left corner at (x, y).

@@ -7,14 +7,22 @@
 
 namespace rz {
 
-inline double Div(double a, double b) {
-    if (b == 0.0) {
-        if (a == 0.0 || std::isnan(a)) throw EInvalidOp();
-        throw EZeroDivide();
-    }
-    const double r = a / b;
+// The faults out of line, so that the checks stay small enough to inline in the hot loops.
+[[noreturn, gnu::cold]] inline void RaiseDivisionByZero(double a) {
+    if (a == 0.0 || std::isnan(a)) throw EInvalidOp();
+    throw EZeroDivide();
+}
+[[gnu::cold]] inline void CheckUnusualQuotient(double a, double b, double r) {
     if (std::isnan(r) && !std::isnan(a) && !std::isnan(b)) throw EInvalidOp();
     if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) throw EOverflow();
+}
+
+inline double Div(double a, double b) {
+    if (b == 0.0) [[unlikely]]
+        RaiseDivisionByZero(a);
+    const double r = a / b;
+    if (!std::isfinite(r)) [[unlikely]]
+        CheckUnusualQuotient(a, b, r);
     return r;
 }
 

@@ -14,13 +14,18 @@ CommandErrorCapture::~CommandErrorCapture() { gCapture = previous_; }
 
 CommandErrorCapture* CommandErrorCapture::Current() { return gCapture; }
 
-void CommandErrorCapture::RaiseFirst() const {
-    if (!errors_.isEmpty()) throw AppError(errors_.front());
+void CommandErrorCapture::RethrowIfFailed() const {
+    if (first_) std::rethrow_exception(first_);
 }
 
-void ReportCommandError(const QString& message, QWidget* parent) {
+void CommandErrorCapture::Keep(std::exception_ptr error, const QString& message) {
+    errors_ << message;
+    if (!first_) first_ = std::move(error);
+}
+
+void ReportCommandError(std::exception_ptr error, const QString& message, QWidget* parent) {
     if (CommandErrorCapture* capture = CommandErrorCapture::Current()) {
-        capture->Keep(message);
+        capture->Keep(std::move(error), message);
         return;
     }
     ShowErrorMessage(message, parent);

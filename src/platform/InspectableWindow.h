@@ -23,6 +23,12 @@ public:
         (void)fileName;
         return false;
     }
+    // Takes an option the batch command passes to the window ("best"), before it is described;
+    // false when the window has no such option.
+    virtual bool TakeOption(const QString& option) {
+        (void)option;
+        return false;
+    }
 };
 
 // The JSON members every window reports in the same shape.

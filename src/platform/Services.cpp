@@ -3,13 +3,14 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QUrl>
 #include <QWidget>
+
+#include "platform/SaveFileDialog.h"
 
 namespace rz {
 namespace {
@@ -25,13 +26,9 @@ public:
     }
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                             const QString& defaultExtension) override {
-        QFileDialog dialog(parent, title, QString(), filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(defaultExtension);
-        dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
-        dialog.selectFile(suggestedName);
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
-        return dialog.selectedFiles().front();
+        SaveFileDialog dialog(parent, title, suggestedName, filter, defaultExtension);
+        dialog.exec();
+        return dialog.ChosenFile();
     }
     bool OpenDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int ShowModal(QDialog* dialog) override { return dialog->exec(); }

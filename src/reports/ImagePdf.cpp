@@ -1,31 +1,22 @@
 #include "reports/ImagePdf.h"
 
-#include <QFile>
 #include <vector>
 
-#include "platform/Errors.h"
+#include "platform/AtomicFile.h"
 
 namespace rz {
 
 namespace {
 
-// Writes the file piece by piece, keeping the byte position of every object's header line for the
-// cross-reference table. Unbuffered, so a failing write is seen at the write that failed; the QFile
-// closes the file on every way out.
-class PdfFileWriter {
+// Builds the file piece by piece, keeping the byte position of every object's header line for the
+// cross-reference table.
+class PdfBuilder {
 public:
-    explicit PdfFileWriter(const QString& fileName) : file_(fileName) {
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            throw EInOutError(QStringLiteral("Cannot create file \"%1\". %2").arg(fileName, file_.errorString()));
-    }
+    explicit PdfBuilder(qsizetype expectedSize) { bytes_.reserve(expectedSize + 1024); }
 
-    void Write(const QByteArray& bytes) {
-        if (file_.write(bytes) != bytes.size())
-            throw EInOutError(
-                QStringLiteral("Cannot write file \"%1\". %2").arg(file_.fileName(), file_.errorString()));
-    }
+    void Write(const QByteArray& piece) { bytes_ += piece; }
 
-    void BeginObject() { offsets_.push_back(file_.pos()); }
+    void BeginObject() { offsets_.push_back(bytes_.size()); }
 
     // Page object, image object with the JPEG, content object that paints the image over the page.
     void WritePage(int pageObject, const QByteArray& jpeg, int width, int height) {
@@ -54,23 +45,23 @@ public:
     }
 
     // Cross-reference table and trailer; the file ends at "%%EOF" with no end of line.
-    void Finish() {
-        const qint64 xref = file_.pos();
+    QByteArray Finish() {
+        const qsizetype xref = bytes_.size();
         const QByteArray size = QByteArray::number(offsets_.size() + 1);
-        QByteArray table = "xref\r\n0 " + size + "\r\n0000000000 65535 f\r\n";
-        for (const qint64 offset : offsets_)
-            table += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n\r\n";
-        Write(table);
+        Write("xref\r\n0 " + size + "\r\n0000000000 65535 f\r\n");
+        for (const qsizetype offset : offsets_)
+            Write(QByteArray::number(offset).rightJustified(10, '0') + " 00000 n\r\n");
         Write("trailer\r\n<< /Size " + size + " /Root 1 0 R >>\r\nstartxref\r\n" + QByteArray::number(xref) +
               "\r\n%%EOF");
+        return std::move(bytes_);
     }
 
 private:
-    QFile file_;
-    std::vector<qint64> offsets_;
+    QByteArray bytes_;
+    std::vector<qsizetype> offsets_;
 };
 
-void WriteHeaderAndCatalog(PdfFileWriter& out) {
+void WriteHeaderAndCatalog(PdfBuilder& out) {
     out.Write("%PDF-1.4\r\n");
     out.BeginObject();
     out.Write("1 0 obj\r\n<< /Type /Catalog /Pages 2 0 R >>\r\nendobj\r\n");
@@ -78,23 +69,31 @@ void WriteHeaderAndCatalog(PdfFileWriter& out) {
 
 }  // namespace
 
-void WriteImagePdf(const QByteArray& jpeg, const QString& fileName, int pageWidth, int pageHeight) {
-    PdfFileWriter out(fileName);
+QByteArray ImagePdfBytes(const QByteArray& jpeg, int pageWidth, int pageHeight) {
+    PdfBuilder out(jpeg.size());
     WriteHeaderAndCatalog(out);
     out.BeginObject();
     out.Write("2 0 obj\r\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\r\nendobj\r\n");
     out.WritePage(3, jpeg, pageWidth, pageHeight);
-    out.Finish();
+    return out.Finish();
 }
 
-void WriteTwoPageImagePdf(const QByteArray& jpegPage1, const QByteArray& jpegPage2, const QString& fileName) {
-    PdfFileWriter out(fileName);
+QByteArray TwoPageImagePdfBytes(const QByteArray& jpegPage1, const QByteArray& jpegPage2) {
+    PdfBuilder out(jpegPage1.size() + jpegPage2.size());
     WriteHeaderAndCatalog(out);
     out.BeginObject();
     out.Write("2 0 obj\r\n<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 2 >>\r\nendobj\r\n");
     out.WritePage(3, jpegPage1, 595, 842);
     out.WritePage(6, jpegPage2, 595, 842);
-    out.Finish();
+    return out.Finish();
+}
+
+void WriteImagePdf(const QByteArray& jpeg, const QString& fileName, int pageWidth, int pageHeight) {
+    WriteFileAtomically(fileName, ImagePdfBytes(jpeg, pageWidth, pageHeight));
+}
+
+void WriteTwoPageImagePdf(const QByteArray& jpegPage1, const QByteArray& jpegPage2, const QString& fileName) {
+    WriteFileAtomically(fileName, TwoPageImagePdfBytes(jpegPage1, jpegPage2));
 }
 
 }  // namespace rz

@@ -14,12 +14,16 @@
 #include "platform/ImageView.h"
 #include "platform/IniFile.h"
 #include "platform/InspectableWindow.h"
+#include "reports/CalculationReport.h"
 #include "requests/RequestFile.h"
+#include "shell/Localization.h"
 
 namespace rz {
 namespace {
 
 const QString kGostSection = QStringLiteral("Gost9142");
+const QString kOptimizationReport = QStringLiteral("optimization");
+const QString kCriterionReport = QStringLiteral("criterion");
 
 using Command = void (TFBottle::*)();
 
@@ -71,6 +75,8 @@ private:
         // Shown without a screen: layouts settle at the window's own client size.
         dialog.setAttribute(Qt::WA_DontShowOnScreen);
         dialog.show();
+        for (const QString& option : run_.windowOptions)
+            if (!window.TakeOption(option)) throw AppError(QStringLiteral("this window has no %1 option").arg(option));
         outcome_.window = window.Inspect();
         if (!run_.pictureFile.isEmpty()) SavePicture(window.Picture(), run_.pictureFile);
         for (const auto& [kind, fileName] : run_.exports)
@@ -84,7 +90,21 @@ private:
     RequestOutcome& outcome_;
 };
 
+// Does what the report command does once it has the file name; a failure says that the report
+// was not written, as the command's message does.
+void WriteRequestedReport(TFBottle& window, const RequestRun& run) {
+    if (!ReportKinds().contains(run.reportKind))
+        throw AppError(QStringLiteral("unknown report %1").arg(run.reportKind));
+    try {
+        RecalculateAndWriteReport(&window, run.reportKind == kOptimizationReport, run.reportFile);
+    } catch (const AppError& e) {
+        throw AppError(LocalizedText(QStringLiteral("Не удалось создать PDF-отчёт")) + QStringLiteral(": ") + e.text());
+    }
+}
+
 }  // namespace
+
+QStringList ReportKinds() { return {kCriterionReport, kOptimizationReport}; }
 
 QStringList WindowNames() {
     QStringList names;
@@ -112,7 +132,9 @@ RequestOutcome RunRequest(const RequestRun& run) {
     TFBottle window(TFBottle::Options{false, false, false});
     try {
         ApplyRequestParameters(&window, request);
-        if (run.search)
+        if (!run.reportKind.isEmpty())
+            WriteRequestedReport(window, run);
+        else if (run.search)
             window.Button6Click();
         else
             window.Button2Click(nullptr);

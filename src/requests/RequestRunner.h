@@ -21,6 +21,10 @@ struct RequestRun {
     QString pictureFile;  // the opened window's drawing as PNG
     QString graphFile;    // Image4 (the cost graph) as PNG
     QString gostPdf;      // the box strength report, when the request has [Gost9142]
+    // A calculation report, one of ReportKinds(), written to reportFile. Its own click of the
+    // calculation's button (as the menu command's) is then the run's calculation.
+    QString reportKind;
+    QString reportFile;
     // Exports of the opened window, (kind, file): ("dxf", …), ("pattern", …).
     std::vector<std::pair<QString, QString>> exports;
     // Options a window reads for itself (as "best" for the palletizer's densest layer).
@@ -39,6 +43,8 @@ struct RequestOutcome {
 
 // The windows a request can open, by the names the batch command takes.
 QStringList WindowNames();
+// The calculation reports a request can write: "criterion" and "optimization".
+QStringList ReportKinds();
 
 RequestOutcome RunRequest(const RequestRun& run);
 

@@ -21,6 +21,7 @@
 #include "reports/DutySettings.h"
 #include "requests/RequestFile.h"
 #include "shell/DutySettingsDialog.h"
+#include "reports/ReportExport.h"
 #include "shell/Localization.h"
 #include "shell/SplashForm.h"
 #include "shell/UserGuideWindow.h"
@@ -189,8 +190,7 @@ void TBottleFeatureController::CriterionReportItemClick() { ExportReport(false);
 
 void TBottleFeatureController::OptimizationReportItemClick() { ExportReport(true); }
 
-// The calculation reports are not written yet; the items only become available.
-void TBottleFeatureController::ExportReport(bool) {}
+void TBottleFeatureController::ExportReport(bool optimization) { rz::ExportReport(FForm, optimization); }
 
 void TBottleFeatureController::DutyMenuClick() {
     TDutySettingsDialog dialog(FForm);

@@ -291,7 +291,7 @@ TEST_F(Gost9142Window, CaptionsFollowTheLanguageButTheTitleDoesNot) {
     w.Button1->click();
     EXPECT_EQ(w.Label10->text(), "not performed");
     EXPECT_EQ(w.Label14->text(), "not required");
-    const std::vector<ReportTextLine> lines = ComposeGost9142Report(w.ReportInput(QDateTime::currentDateTime()));
+    const std::vector<ReportLine> lines = ComposeGost9142Report(w.ReportInput(QDateTime::currentDateTime()));
     ASSERT_EQ(lines.size(), 20u);
     EXPECT_EQ(lines[11].text, "Тип гофрокартона: Three-layer");  // as the window shows it
     EXPECT_EQ(lines[13].text, "Усилие сопротивления сжатию ящика: not performed");

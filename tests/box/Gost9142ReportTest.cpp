@@ -29,8 +29,8 @@ Gost9142ReportInput ProductLoadReport() {
     return input;
 }
 
-QString TextAt(const std::vector<ReportTextLine>& lines, int y) {
-    for (const ReportTextLine& line : lines)
+QString TextAt(const std::vector<ReportLine>& lines, int y) {
+    for (const ReportLine& line : lines)
         if (line.y == y) return line.text;
     return "<none>";
 }
@@ -47,7 +47,7 @@ bool RowHasInk(const QImage& page, int top, int bottom) {
 using Gost9142Report = LocalizationFixture;
 
 TEST_F(Gost9142Report, ProductLoadPageLinesInOrderAndPlace) {
-    const std::vector<ReportTextLine> lines = ComposeGost9142Report(ProductLoadReport());
+    const std::vector<ReportLine> lines = ComposeGost9142Report(ProductLoadReport());
     struct Expected {
         int y, size;
         bool bold;
@@ -97,7 +97,7 @@ TEST_F(Gost9142Report, CalculatedCaseCarriesUnitsAndFactors) {
     input.force = "123.5";
     input.stackingMass = "10.1";
     input.edgeCrush = "2.2";
-    std::vector<ReportTextLine> lines = ComposeGost9142Report(input);
+    std::vector<ReportLine> lines = ComposeGost9142Report(input);
     EXPECT_EQ(TextAt(lines, 280), "Расчетный коэффициент K: Ящик с высеченными элементами по высоте (K=0,6)");
     EXPECT_EQ(TextAt(lines, 298), "K0: 1,0");
     EXPECT_EQ(TextAt(lines, 316), "Формула: P = 9,8 * K * K0 * m * (n - 1)");

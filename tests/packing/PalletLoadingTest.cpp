@@ -128,12 +128,12 @@ private:
 // L-shaped pieces reach 57.
 TEST(PalletLoading, KnownExampleNeedsLShapes) {
     const LayerSizes s{49, 28, 8, 3};
-    const LayerPattern five = SolvePalletLayer(s, Method(LayerMethod::FiveBlock));
+    const LayerSolution five = SolvePalletLayer(s, Method(LayerMethod::FiveBlock));
     EXPECT_EQ(five.perLayer, 56);
     EXPECT_TRUE(five.complete);
     EXPECT_EQ(five.upperBound, 57);
 
-    const LayerPattern full = SolvePalletLayer(s, Method(LayerMethod::LShapes));
+    const LayerSolution full = SolvePalletLayer(s, Method(LayerMethod::LShapes));
     EXPECT_EQ(full.perLayer, 57);
     EXPECT_EQ(full.placements.size(), 57u);
     EXPECT_TRUE(full.complete);
@@ -160,7 +160,7 @@ TEST(PalletLoading, BeatsThreeBlocksOnRealPallets) {
         SCOPED_TRACE(std::to_string(c.sizes.palletLength) + " x " + std::to_string(c.sizes.palletWidth) + ", box " +
                      std::to_string(c.sizes.boxLength) + " x " + std::to_string(c.sizes.boxWidth));
         ASSERT_EQ(ThreeBlockCount(c.sizes), c.threeBlock);
-        const LayerPattern r = SolvePalletLayer(c.sizes, Method(LayerMethod::LShapes));
+        const LayerSolution r = SolvePalletLayer(c.sizes, Method(LayerMethod::LShapes));
         EXPECT_EQ(r.threeBlock, c.threeBlock);
         EXPECT_EQ(r.perLayer, c.best);
         EXPECT_EQ(static_cast<std::int64_t>(r.placements.size()), r.perLayer);
@@ -176,7 +176,7 @@ TEST(PalletLoading, NeverBelowThreeBlocks) {
             for (int l = w - 40; l <= 650; l += 43) {
                 s.boxLength = l;
                 s.boxWidth = w;
-                const LayerPattern r = SolvePalletLayer(s);
+                const LayerSolution r = SolvePalletLayer(s);
                 const std::int64_t three = ThreeBlockCount(s);
                 ASSERT_GE(r.perLayer, three) << s.palletLength << " x " << s.palletWidth << ", " << l << " x " << w;
                 ASSERT_EQ(r.threeBlock, three);
@@ -214,7 +214,7 @@ TEST(PalletLoading, BoundsAndPatternsAgainstExhaustiveSearch) {
                     if (L * W / (l * w) > 14) continue;  // beyond, the exhaustive search takes seconds
                     const LayerSizes s{L, W, l, w};
                     const int best = ExactPacking(L, W, l, w).Max();
-                    const LayerPattern r = SolvePalletLayer(s, Method(LayerMethod::LShapes));
+                    const LayerSolution r = SolvePalletLayer(s, Method(LayerMethod::LShapes));
                     const std::string name = std::to_string(L) + " x " + std::to_string(W) + ", box " +
                                              std::to_string(l) + " x " + std::to_string(w);
                     ASSERT_GE(AreaBound(L, W, l, w), best) << name;
@@ -294,7 +294,7 @@ TEST(PalletLoading, CancelledBeforeStartGivesTheThreeBlockLayer) {
     std::atomic<bool> cancel{true};
     LayerOptions o;
     o.cancel = &cancel;
-    const LayerPattern r = SolvePalletLayer(kHardCase, o);
+    const LayerSolution r = SolvePalletLayer(kHardCase, o);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.stop, LayerStop::Cancelled);
     EXPECT_EQ(r.perLayer, ThreeBlockCount(kHardCase));
@@ -304,7 +304,7 @@ TEST(PalletLoading, CancelledBeforeStartGivesTheThreeBlockLayer) {
 TEST(PalletLoading, TimeLimitGivesTheBestSoFar) {
     LayerOptions o;
     o.timeLimit = std::chrono::milliseconds(0);
-    const LayerPattern r = SolvePalletLayer(kHardCase, o);
+    const LayerSolution r = SolvePalletLayer(kHardCase, o);
     EXPECT_FALSE(r.complete);
     EXPECT_EQ(r.stop, LayerStop::TimeLimit);
     EXPECT_GE(r.perLayer, ThreeBlockCount(kHardCase));
@@ -317,7 +317,7 @@ TEST(PalletLoading, CancelFromAnotherThreadStopsTheSearch) {
     LayerOptions o;
     o.cancel = &cancel;
     o.timeLimit = std::chrono::minutes(1);
-    LayerPattern r;
+    LayerSolution r;
     std::thread worker([&] { r = SolvePalletLayer({1140, 1140, 130, 120}, o); });
     cancel = true;
     worker.join();
@@ -328,15 +328,15 @@ TEST(PalletLoading, CancelFromAnotherThreadStopsTheSearch) {
 // Two runs give the same boxes in the same order: by y, then x.
 TEST(PalletLoading, PlacementsAreDeterministicAndSorted) {
     const LayerSizes s{1200, 800, 230, 130};
-    const LayerPattern a = SolvePalletLayer(s, Method(LayerMethod::LShapes));
-    const LayerPattern b = SolvePalletLayer(s, Method(LayerMethod::LShapes));
+    const LayerSolution a = SolvePalletLayer(s, Method(LayerMethod::LShapes));
+    const LayerSolution b = SolvePalletLayer(s, Method(LayerMethod::LShapes));
     EXPECT_EQ(a.placements, b.placements);
     EXPECT_TRUE(std::is_sorted(a.placements.begin(), a.placements.end(),
                                [](const auto& p, const auto& q) { return p.y != q.y ? p.y < q.y : p.x < q.x; }));
 }
 
 TEST(PalletLoading, SquareBoxesAreNeverTurned) {
-    const LayerPattern r = SolvePalletLayer({1000, 700, 230, 230});
+    const LayerSolution r = SolvePalletLayer({1000, 700, 230, 230});
     ASSERT_GT(r.perLayer, 0);
     for (const LayerPlacement& p : r.placements) EXPECT_FALSE(p.turned);
 }
@@ -345,13 +345,13 @@ TEST(PalletLoading, OutsideTheUsualSizes) {
     // Nothing fits, or nothing to fit.
     for (const LayerSizes s : {LayerSizes{1200, 800, 1300, 900}, LayerSizes{1200, 800, 0, 300},
                                LayerSizes{0, 800, 400, 300}, LayerSizes{1200, 800, -1, 300}}) {
-        const LayerPattern r = SolvePalletLayer(s);
+        const LayerSolution r = SolvePalletLayer(s);
         EXPECT_EQ(r.perLayer, 0);
         EXPECT_TRUE(r.placements.empty());
         EXPECT_TRUE(r.complete);
     }
     // Far more boxes than a layer count holds: the three-block count, no placements, marked as such.
-    const LayerPattern huge = SolvePalletLayer({1000, 1000, 1, 1});
+    const LayerSolution huge = SolvePalletLayer({1000, 1000, 1, 1});
     EXPECT_EQ(huge.stop, LayerStop::TooLarge);
     EXPECT_FALSE(huge.complete);
     EXPECT_EQ(huge.perLayer, 1'000'000);

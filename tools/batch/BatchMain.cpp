@@ -1,7 +1,7 @@
 // rurozorer-batch: see UsageText() in BatchRun.cpp.
 // Applies a request file to an offscreen main window as duty mode does, runs the full calculation
-// (or the diameter search) and prints the window's controls. With --duty it is the headless duty
-// station.
+// (or the diameter search, or the calculation of a report it writes) and prints the window's
+// controls. With --duty it is the headless duty station.
 #include <QApplication>
 #include <QFileInfo>
 #include <cstdio>

@@ -50,10 +50,12 @@ bool NeedsValue(const QString& option) {
 QString UsageText() {
     return QStringLiteral(
                "usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf]\n"
-               "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]]\n"
+               "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]\n"
+               "                                 [--best]]\n"
+               "                       [--report %2 FILE.pdf]\n"
                "                       REQUEST.ini\n"
                "       rurozorer-batch --duty [--once]")
-        .arg(WindowNames().join(QLatin1Char('|')));
+        .arg(WindowNames().join(QLatin1Char('|')), ReportKinds().join(QLatin1Char('|')));
 }
 
 bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString& error) {
@@ -68,6 +70,16 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
             options.once = true;
         } else if (a == QLatin1String("--json")) {
             options.json = true;
+        } else if (a == QLatin1String("--report")) {
+            // The kind and the file: --report criterion|optimization FILE.pdf
+            if (i + 2 >= arguments.size()) {
+                error = QStringLiteral("--report needs a kind and a file");
+                return false;
+            }
+            run.reportKind = arguments[++i];
+            run.reportFile = arguments[++i];
+        } else if (a == QLatin1String("--best")) {
+            if (!run.windowOptions.contains(QStringLiteral("best"))) run.windowOptions << QStringLiteral("best");
         } else if (NeedsValue(a)) {
             if (i + 1 >= arguments.size()) {
                 error = QStringLiteral("%1 needs a value").arg(a);
@@ -104,8 +116,23 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
         error = QStringLiteral("unknown window %1").arg(run.window);
         return false;
     }
+    if (!run.reportKind.isEmpty() && !ReportKinds().contains(run.reportKind)) {
+        error = QStringLiteral("unknown report %1").arg(run.reportKind);
+        return false;
+    }
+    // The report runs its own calculation: the search for the optimisation report, the full
+    // calculation for the criterion report.
+    if (!run.reportKind.isEmpty() && run.search) {
+        error = QStringLiteral("--report runs its own calculation; leave out --search");
+        return false;
+    }
     if (run.window.isEmpty() && (!run.pictureFile.isEmpty() || !run.exports.empty())) {
         error = QStringLiteral("--png, --dxf and --pattern need --window");
+        return false;
+    }
+    // Only the palletizer has a best layer to describe.
+    if (run.windowOptions.contains(QStringLiteral("best")) && run.window != QLatin1String("palletizer")) {
+        error = QStringLiteral("--best needs --window palletizer");
         return false;
     }
     return true;

@@ -1,0 +1,48 @@
+#include "packing/BestLayerTexts.h"
+
+#include "packing/PalletizerTexts.h"
+#include "shell/Localization.h"
+
+namespace rz {
+
+CountForm RussianCountForm(std::int64_t count) {
+    const std::int64_t n = count < 0 ? -(count % 100) : count % 100;
+    if (n >= 11 && n <= 14) return CountForm::Many;
+    switch (n % 10) {
+        case 1:
+            return CountForm::One;
+        case 2:
+        case 3:
+        case 4:
+            return CountForm::Few;
+        default:
+            return CountForm::Many;
+    }
+}
+
+QString BestLayerCountText(const BestLayer& best) {
+    // Whole sentences, one for each form, so that a language file translates each as it needs.
+    QString pattern;
+    switch (RussianCountForm(best.perLayer)) {
+        case CountForm::One:
+            pattern = QStringLiteral("Найдено: %d ящик в слое; трёхблочная схема: %d; верхняя граница: %d");
+            break;
+        case CountForm::Few:
+            pattern = QStringLiteral("Найдено: %d ящика в слое; трёхблочная схема: %d; верхняя граница: %d");
+            break;
+        case CountForm::Many:
+            pattern = QStringLiteral("Найдено: %d ящиков в слое; трёхблочная схема: %d; верхняя граница: %d");
+            break;
+    }
+    QString text = FormatText(LocalizedText(pattern), {best.perLayer, best.threeBlock, best.upperBound});
+    if (!best.complete) {
+        const bool outOfTime = best.stop == LayerStop::TimeLimit || best.stop == LayerStop::Cancelled;
+        text += QLatin1Char(' ') + LocalizedText(outOfTime ? QStringLiteral("(лучшее за отведённое время)")
+                                                           : QStringLiteral("(поиск не завершён)"));
+    }
+    return text;
+}
+
+QString SearchingText() { return LocalizedText(QStringLiteral("Поиск…")); }
+
+}  // namespace rz

@@ -1,0 +1,36 @@
+#include "reports/ReportExport.h"
+
+#include <exception>
+
+#include "platform/Errors.h"
+#include "platform/Services.h"
+#include "reports/CalculationReport.h"
+#include "shell/Localization.h"
+
+namespace rz {
+namespace {
+
+void ShowReportFailure(QWidget* mainWindow, const QString& reason) {
+    ShowErrorMessage(LocalizedText(QStringLiteral("Не удалось создать PDF-отчёт")) + QStringLiteral(": ") + reason,
+                     mainWindow);
+}
+
+}  // namespace
+
+void ExportReport(QWidget* mainWindow, bool optimization) {
+    // The dialog's own title ("Save As") and its wording belong to the system.
+    const QString fileName =
+        services().AskSaveFileName(mainWindow, QString(), SuggestedReportFileName(optimization, services().Now()),
+                                   QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    if (fileName.isEmpty()) return;
+    try {
+        RecalculateAndWriteReport(mainWindow, optimization, fileName);
+        services().OpenDocument(fileName);  // a missing PDF viewer is not reported
+    } catch (const AppError& error) {
+        ShowReportFailure(mainWindow, error.text());
+    } catch (const std::exception& error) {
+        ShowReportFailure(mainWindow, QString::fromLocal8Bit(error.what()));
+    }
+}
+
+}  // namespace rz
