@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when missing.
+# Installs the Debian packages the build, the program and the tests need, when missing, and any
+# further packages named as arguments (the sanitizer and fuzz builds add clang).
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3)
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
