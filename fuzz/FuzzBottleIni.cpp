@@ -2,7 +2,6 @@
 // restore with the standard message); what a restore left is saved and restored again as the
 // same controls; the full calculation that follows shows no "nan" or "inf" result.
 #include <QFile>
-#include <QRegularExpression>
 
 #include "FuzzSupport.h"
 #include "main/BottleWindow.h"
@@ -13,12 +12,6 @@ namespace {
 
 TFBottle* gWindow = nullptr;
 rz::KeyValues gDefaults;
-
-bool ShowsNotANumber(const QString& text) {
-    static const QRegularExpression notANumber(QStringLiteral("(?<![\\p{L}])(nan|inf)(?![\\p{L}])"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return notANumber.match(text).hasMatch();
-}
 
 void WriteBottleIni(const QByteArray& bytes) {
     QFile file(QStringLiteral("bottle.ini"));
@@ -51,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gWindow->Guarded([] { gWindow->Button2Click(nullptr); });
     for (const auto& [name, text] : rz::ControlValues(gWindow))
         if (name.startsWith(QLatin1String("Label")))
-            RZ_FUZZ_CHECK(!ShowsNotANumber(text), name + QLatin1Char('=') + text);
+            RZ_FUZZ_CHECK(!rz::fuzz::ShowsNotANumber(text), name + QLatin1Char('=') + text);
     return 0;
 }

@@ -20,9 +20,16 @@ double ReadBack(const QString& text, const char* format) {
 void CheckFloat(double value, int decimals) {
     RZ_FUZZ_CHECK(std::isfinite(value), QString::number(value));
     const double scale = std::max(std::fabs(value), 1e-300);
-    const double general = ReadBack(rz::FloatToStr(value), "general");
-    RZ_FUZZ_CHECK(std::fabs(general - value) <= 1e-14 * scale || std::fabs(general - value) < 1e-320,
-                  rz::FloatToStr(value));
+    // Fifteen significant digits round the doubles from 1.797693134862315e308 up past the largest
+    // double: that text reads as the standard conversion error, as any number out of range does.
+    if (std::fabs(value) >= 1.797693134862315e308) {
+        double back = 0;
+        RZ_FUZZ_CHECK(!rz::TryStrToFloat(rz::FloatToStr(value), back), rz::FloatToStr(value));
+    } else {
+        const double general = ReadBack(rz::FloatToStr(value), "general");
+        RZ_FUZZ_CHECK(std::fabs(general - value) <= 1e-14 * scale || std::fabs(general - value) < 1e-320,
+                      rz::FloatToStr(value));
+    }
     const double half = 0.5 * std::pow(10.0, -decimals);
     const double fixed = ReadBack(rz::FormatFixed(value, decimals), "fixed");
     RZ_FUZZ_CHECK(std::fabs(fixed - value) <= half + 1e-15 * scale, rz::FormatFixed(value, decimals));

@@ -2,7 +2,6 @@
 // [Parameters] are entered into an offscreen main window as a user would type them, and the full
 // calculation runs. Nothing may fault, and no result the calculation writes may show "nan" or
 // "inf": a value it cannot compute stops it with the standard message instead.
-#include <QRegularExpression>
 
 #include "FuzzSupport.h"
 #include "main/BottleWindow.h"
@@ -15,12 +14,6 @@ namespace {
 
 TFBottle* gWindow = nullptr;
 rz::KeyValues gDefaults;  // the inputs of a new window, entered before each request
-
-bool ShowsNotANumber(const QString& text) {
-    static const QRegularExpression notANumber(QStringLiteral("(?<![\\p{L}])(nan|inf)(?![\\p{L}])"),
-                                               QRegularExpression::CaseInsensitiveOption);
-    return notANumber.match(text).hasMatch();
-}
 
 }  // namespace
 
@@ -41,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         gWindow->Button2Click(nullptr);
     });
     for (const auto& [name, text] : rz::ControlValues(gWindow)) {
-        if (!ShowsNotANumber(text)) continue;
+        if (!rz::fuzz::ShowsNotANumber(text)) continue;
         // An edit shows what the request typed into it.
         bool typed = false;
         for (const auto& [key, value] : entered)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 #include <cstdint>
@@ -29,6 +30,13 @@ inline void StartApplication(int* argc, char*** argv) {
 
 inline QByteArray Bytes(const std::uint8_t* data, std::size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// "nan" or "inf" standing as a word of its own, as a number's text shows a non-finite value.
+inline bool ShowsNotANumber(const QString& text) {
+    static const QRegularExpression notANumber(QStringLiteral("(?<![\\p{L}])(nan|inf)(?![\\p{L}])"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    return notANumber.match(text).hasMatch();
 }
 
 // A property that does not hold is a finding: print it and stop, as a sanitizer would.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
 
@@ -77,6 +79,24 @@ TEST(NumberFormat, GeneralFormatIsTheShortestFormUpTo15Digits) {
                  {1.23e-7, "1.23E-7"},
                  {1200, "1200"}};
     for (const auto& c : cases) EXPECT_EQ(FloatToStr(c.value), QString::fromLatin1(c.text)) << c.value;
+}
+
+// Fifteen digits round the largest doubles past the largest double, so their text is out of range
+// when read again: that stops with the conversion message, not with an infinite value.
+TEST(NumberFormat, TheLargestDoubleShowsATextThatReadsAsTheConversionError) {
+    SeparatorScope dot('.');
+    const double largest = std::numeric_limits<double>::max();
+    EXPECT_EQ(FloatToStr(largest), "1.79769313486232E308");
+    EXPECT_EQ(FloatToStr(-1.797693134862315e308), "-1.79769313486232E308");
+    EXPECT_EQ(StrToFloat(FloatToStr(1.79769313486231e308)), 1.79769313486231e308);
+    double value = 0;
+    EXPECT_FALSE(TryStrToFloat(FloatToStr(largest), value));
+    try {
+        StrToFloat(FloatToStr(largest));
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.text(), "'1.79769313486232E308' is not a valid floating point value");
+    }
 }
 
 TEST(NumberFormat, DecimalsRoundHalfToEvenAndDropTrailingZeros) {
