@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "main/BottleWindow.h"
@@ -17,6 +19,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Processor time of this thread, ms: on a shared machine it varies less than the wall clock.
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The core alone is short: each run repeats it this often and keeps the median.
+int CoreRepeats() {
+    const char* text = std::getenv("RUROZORER_BENCH_CORE_REPEATS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 20;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
@@ -27,6 +43,7 @@ struct Figures {
     long evaluations;
     long volumeCalls;
     double coreMs;
+    double coreCpuMs;
 };
 
 void Configure(TFBottle& w, bool turned) {
@@ -39,7 +56,7 @@ void Configure(TFBottle& w, bool turned) {
 }
 
 Figures Measure(bool turned, int runs) {
-    std::vector<double> search, core;
+    std::vector<double> search, core, coreCpu;
     long evaluations = 0, volumeCalls = 0;
     for (int run = 0; run < runs; ++run) {
         TFBottle w(TFBottle::Options{false, false, false});
@@ -70,18 +87,25 @@ Figures Measure(bool turned, int runs) {
             settings.workCostPerStrip = rz::StrToFloat(w.Edit39->text());
         }
         const std::vector<double> factors = rz::ScanFactors(50.0 / 58, 65.0 / 58);
-        start = Clock::now();
-        for (double x : factors) model.EvaluateBestAngle(x - 1, settings);
-        model.EvaluateBestAngle(0, settings);
-        model.EvaluateBestAngle(factors.front() - 1, settings);
-        core.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        for (int repeat = CoreRepeats(); repeat > 0; --repeat) {
+            rz::VariantEvaluator fresh = model;
+            start = Clock::now();
+            const double cpuStart = ThreadCpuMs();
+            for (double x : factors) fresh.EvaluateBestAngle(x - 1, settings);
+            fresh.EvaluateBestAngle(0, settings);
+            fresh.EvaluateBestAngle(factors.front() - 1, settings);
+            coreCpu.push_back(ThreadCpuMs() - cpuStart);
+            core.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        }
     }
-    return {Median(search), evaluations, volumeCalls, Median(core)};
+    return {Median(search), evaluations, volumeCalls, Median(core), Median(coreCpu)};
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%s: search %.2f ms, %ld criterion evaluations, %ld volume calls, pure core %.2f ms, ratio %.2f\n",
-                name, f.searchMs, f.evaluations, f.volumeCalls, f.coreMs, f.searchMs / f.coreMs);
+    std::printf(
+        "%s: search %.2f ms, %ld criterion evaluations, %ld volume calls, pure core %.2f ms (processor %.2f ms), "
+        "ratio %.2f\n",
+        name, f.searchMs, f.evaluations, f.volumeCalls, f.coreMs, f.coreCpuMs, f.searchMs / f.coreMs);
 }
 
 }  // namespace

@@ -4,14 +4,27 @@
 #include <cmath>
 #include <numbers>
 
+#include "main/BottleSections.h"
 #include "platform/CheckedMath.h"
 
 namespace rz {
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+using sections::Pi;
 
 bool RoundCrossSection(int shape) { return shape == ShapeRound || shape == ShapeElliptic; }
+
+// Inlined into the surfaces: the height fitting computes the arc at every step.
+[[gnu::always_inline]] inline ShoulderArc ShoulderArcOf(double D5, double D6, double h1, double h2) {
+    const double b = h2 - h1;
+    const double a = (D5 - D6) / 2;
+    if (b >= a) {
+        const double theta = std::atan2(2 * b, D5 - D6);
+        return {theta, Div(b, std::sin(2 * theta))};
+    }
+    const double theta = std::atan2(D5 - D6, 2 * b);
+    return {theta, Div(D5 - D6, 2 * std::sin(2 * theta))};
+}
 
 }  // namespace
 
@@ -27,16 +40,7 @@ double StretchFactor(double k) {
     return k * (k + Div(Ln(k + root), root));
 }
 
-ShoulderArc ComputeShoulderArc(double D5, double D6, double h1, double h2) {
-    const double b = h2 - h1;
-    const double a = (D5 - D6) / 2;
-    if (b >= a) {
-        const double theta = std::atan2(2 * b, D5 - D6);
-        return {theta, Div(b, std::sin(2 * theta))};
-    }
-    const double theta = std::atan2(D5 - D6, 2 * b);
-    return {theta, Div(D5 - D6, 2 * std::sin(2 * theta))};
-}
+ShoulderArc ComputeShoulderArc(double D5, double D6, double h1, double h2) { return ShoulderArcOf(D5, D6, h1, h2); }
 
 double DomeRadius(double D1, double t, double hb) {
     const double halfChord = (D1 - 6 * t) / 2;
@@ -54,33 +58,19 @@ SectionConstants ConstantsOf(const BottleProfile& p) {
 
 bool ConstantsFit(const SectionConstants& c, const BottleProfile& p) { return c.k == p.k && c.D == p.D; }
 
-void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) { ComputeSurfaces(p, ConstantsOf(p), g); }
+namespace {
 
-void ComputeSurfaces(const BottleProfile& p, const SectionConstants& constants, BottleGeometry& g) {
+using namespace sections;
+
+// The surfaces and volumes are inlined into ComputeGeometry, which the height fitting calls at
+// every step.
+[[gnu::always_inline]] inline void SurfacesOf(const BottleProfile& p, const SectionConstants& constants,
+                                              BottleGeometry& g) {
     const double F = constants.F;
     const double k = p.k;
     const double D1 = p.D[0];
 
-    g.AreaBody = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double Da = p.D[i], Db = p.D[i + 1];
-        const double dh = p.H[i + 1] - p.H[i];
-        const double dD = Da - Db;
-        const double mean = dh * (Da + Db) / 2;
-        const double q = mean * mean + constants.halfToFourth[i] - constants.halfToFourth[i + 1];
-        if (q < 0) continue;
-        switch (p.Shape) {
-            case ShapeRectangular:
-                g.AreaBody += (Da + Db) * (Sqrt(dh * dh - k * k * dD * dD) + k * Sqrt(dh * dh - dD * dD));
-                break;
-            case ShapeFlat:
-                g.AreaBody += dh * (Da + Db) + 2 * k * D1 * Sqrt(dh * dh - dD * dD);
-                break;
-            default:
-                g.AreaBody += Pi * k * Sqrt(q);
-                break;
-        }
-    }
+    const double areaBody = BodyArea(p, constants);
 
     if (p.hb <= 0) {
         g.AreaBottom = RoundCrossSection(p.Shape) ? Pi / 4 * D1 * D1 * k : D1 * D1 * k;
@@ -93,70 +83,50 @@ void ComputeSurfaces(const BottleProfile& p, const SectionConstants& constants, 
                                                           : k * (D1 * D1 - Pi / 4 * c * c) + cap);
     }
 
-    const double D5 = p.D[4], D6 = p.D[5];
-    g.AreaBody = Checked(g.AreaBody);
-    g.AreaNeck = Checked(2 * Pi * D6 * (p.h - p.H[5]));
+    g.AreaBody = Checked(areaBody);
+    g.AreaNeck = Checked(NeckArea(p));
 
-    const ShoulderArc arc = ComputeShoulderArc(D5, D6, p.H[4], p.H[5]);
+    const ShoulderArc arc = ShoulderArcOf(p.D[4], p.D[5], p.H[4], p.H[5]);
     const double b = p.H[5] - p.H[4];
     const double phi = ArcSin(Div(b, arc.radius));
     g.ShoulderAngle = arc.angle;
     g.ShoulderRadius = arc.radius;
     g.ShoulderArcAngle = phi;
-    g.AreaShoulder = Checked(2 * Pi * arc.radius * F * (b + (D5 / 2 - arc.radius) * phi));
+    g.AreaShoulder = Checked(ShoulderArea(p, F, arc.radius, phi));
 
     g.AreaTotal = Checked(g.AreaBody + g.AreaBottom + g.AreaShoulder + g.AreaNeck);
 }
 
-void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) {
-    const double k = p.k;
-    double outer = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double Da = p.D[i], Db = p.D[i + 1];
-        const double dh = p.H[i + 1] - p.H[i];
-        const double dD = Da - Db;
-        switch (p.Shape) {
-            case ShapeRectangular:
-                outer += k / 3 * dh * (Da * Da + Da * Db + Db * Db);
-                break;
-            case ShapeFlat:
-                outer += k * dh * p.D[0] * (Da + Db) / 2;
-                break;
-            default:
-                outer += Pi * k * dh * (Da * Db + dD * dD / 3) / 4;
-                break;
-        }
-    }
-    g.VolBody = Checked(outer - g.AreaBody * p.t);
-
-    if (p.hb <= 0) {
-        g.VolDome = 0;
-    } else {
-        const double Rb = g.DomeRadius;
-        g.VolDome = Checked(Pi / 3 * p.hb * p.hb * (3 * Rb - p.hb) * k);
-    }
-
-    const double D6 = p.D[5];
-    g.VolNeck = Checked(Pi / 4 * D6 * D6 * (p.h - p.H[5]) - g.AreaNeck * p.t);
+[[gnu::always_inline]] inline void VolumesOf(const BottleProfile& p, BottleGeometry& g) {
+    g.VolBody = Checked(BodyOuterVolume(p) - g.AreaBody * p.t);
+    g.VolDome = p.hb <= 0 ? 0 : Checked(DomeVolume(p, g.DomeRadius));
+    g.VolNeck = Checked(NeckVolume(p, g.AreaNeck));
 
     const double R = g.ShoulderRadius;
     const double b = p.H[5] - p.H[4];
-    const double c = p.D[4] / 2 - R;
     const double u = Div(b, R);
     // arcsin(u) is the arc angle the surfaces computed from the same b and R.
-    const double arcTerm = 0.5 * u * Sqrt(1 - u * u) + 0.5 * g.ShoulderArcAngle;
-    g.VolShoulder =
-        Checked(Pi * k * (R * R * b + c * c * b + 2 * R * R * c * arcTerm - b * b * b / 3) - g.AreaShoulder * p.t);
+    g.VolShoulder = Checked(ShoulderVolume(p, R, u, g.ShoulderArcAngle, g.AreaShoulder));
 
     g.Volume = Checked((g.VolBody - g.VolDome + g.VolShoulder + g.VolNeck) / 1000000);
 }
+
+}  // namespace
+
+void ComputeSurfaces(const BottleProfile& p, BottleGeometry& g) { ComputeSurfaces(p, ConstantsOf(p), g); }
+
+void ComputeSurfaces(const BottleProfile& p, const SectionConstants& constants, BottleGeometry& g) {
+    SurfacesOf(p, constants, g);
+}
+
+void ComputeVolumes(const BottleProfile& p, BottleGeometry& g) { VolumesOf(p, g); }
 
 BottleGeometry ComputeGeometry(const BottleProfile& p) { return ComputeGeometry(p, ConstantsOf(p)); }
 
 BottleGeometry ComputeGeometry(const BottleProfile& p, const SectionConstants& c) {
     BottleGeometry g;
-    ComputeSurfaces(p, c, g);
-    ComputeVolumes(p, g);
+    SurfacesOf(p, c, g);
+    VolumesOf(p, g);
     return g;
 }
 

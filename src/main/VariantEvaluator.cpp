@@ -1,5 +1,6 @@
 #include "main/VariantEvaluator.h"
 #include "main/PackagingCosts.h"
+#include "main/VolumeComparison.h"
 
 #include <cmath>
 #include <numbers>
@@ -25,6 +26,13 @@ double VariantEvaluator::VolumeAt(double kh, const EnteredMeasures& entered) {
     return geometry.Volume;
 }
 
+void VariantEvaluator::CatchUpGeometry(const EnteredMeasures& entered, double kh) {
+    const BottleProfile faulted = profile;
+    ScaleHeights(entered, kh);
+    geometry = ComputeGeometry(profile, *sectionConstants_);
+    profile = faulted;
+}
+
 VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSettings& settings) {
     const EnteredMeasures& entered = settings.entered;
     VariantEvaluation result;
@@ -38,18 +46,40 @@ VariantEvaluation VariantEvaluator::ScaleVariant(double kk, const VariantSetting
     // (down for wider bottles, up for narrower ones) until the volume crosses the target.
     double kh = kk == 0 ? 1.0 : (kk < 0 ? 0.999 : 1.001);
     double volume = 0;
-    do {
-        if (kk != 0) {
-            kh += kk < 0 ? 0.001 : -0.001;
-            // Diameters so small that the glass takes the whole section never reach the target,
-            // however tall the bottle: stop instead of climbing for ever.
-            if (std::fabs(kh) > MaxHeightFactor) throw EHeightNotFitted();
-            ScaleHeights(entered, kh);
+    // Steps whose side of the target is certain go by the quick comparison; the geometry is then
+    // that of an earlier step until the next exact one.
+    const VolumeSide goesOn = kk < 0 ? VolumeSide::Below : VolumeSide::Above;
+    bool exactDone = false;
+    bool geometryBehind = false;
+    double lastKh = kh;
+    try {
+        for (;;) {
+            if (kk != 0) {
+                kh += kk < 0 ? 0.001 : -0.001;
+                // Diameters so small that the glass takes the whole section never reach the target,
+                // however tall the bottle: stop instead of climbing for ever.
+                if (std::fabs(kh) > MaxHeightFactor) throw EHeightNotFitted();
+                ScaleHeights(entered, kh);
+            }
+            result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,
+                                     entered.h * kh, state.Board);
+            if (exactDone && CompareVolume(profile, *sectionConstants_, geometry, target) == goesOn) {
+                ++volumeCallCount;
+                geometryBehind = true;
+                lastKh = kh;
+                continue;
+            }
+            volume = VolumeAt(kh, entered);
+            exactDone = true;
+            geometryBehind = false;
+            lastKh = kh;
+            if (!((target < volume || kk < 0) && (volume < target || kk > 0))) break;
         }
-        result.stack = StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount,
-                                 entered.h * kh, state.Board);
-        volume = VolumeAt(kh, entered);
-    } while ((target < volume || kk < 0) && (volume < target || kk > 0));
+    } catch (...) {
+        // A fault leaves the geometry of the last step completed, as if every step had been exact.
+        if (geometryBehind) CatchUpGeometry(entered, lastKh);
+        throw;
+    }
     state.StackHeight = result.stack.StackHeight;
 
     result.heightFactor = kh;

@@ -79,6 +79,8 @@ public:
 
 private:
     void ScaleHeights(const EnteredMeasures& entered, double kh);
+    // The geometry at kh, the profile left as it is.
+    void CatchUpGeometry(const EnteredMeasures& entered, double kh);
 
     std::optional<SectionConstants> sectionConstants_;
 };

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+
 #include "main/VariantEvaluator.h"
 #include "platform/Errors.h"
 
@@ -106,4 +109,99 @@ TEST(VariantEvaluator, AVariantThatCannotReachTheVolumeStopsWithAMessage) {
         EXPECT_EQ(e.text(), "Высоту варианта не удаётся подобрать под объём бутылки: диаметры слишком малы.");
     }
     EXPECT_LT(model.volumeCallCount, 100 * 1000 + 10);
+}
+
+namespace {
+
+// The height fitting computing every step in full: the quick comparison must change nothing of it.
+struct Fitted {
+    bool faulted = false;
+    QString fault;
+    double kh = 0;
+    BottleProfile profile;
+    BottleGeometry geometry;
+};
+
+Fitted FitEveryStepExactly(VariantEvaluator model, double kk, const VariantSettings& settings) {
+    const EnteredMeasures& e = settings.entered;
+    for (int i = 0; i < 6; ++i) model.profile.D[i] = e.D[i] * (1 + kk);
+    model.profile.Dmax = MaxDiameter(model.profile.D);
+    const double target = model.state.TargetVolume;
+    Fitted f;
+    double kh = kk == 0 ? 1.0 : (kk < 0 ? 0.999 : 1.001);
+    try {
+        double volume = 0;
+        do {
+            if (kk != 0) {
+                kh += kk < 0 ? 0.001 : -0.001;
+                if (std::fabs(kh) > MaxHeightFactor) throw EHeightNotFitted();
+            }
+            StackRule(settings.stackMode, settings.stackHeightWithPallet, settings.layerCount, e.h * kh,
+                      model.state.Board);
+            volume = model.VolumeAt(kh, e);
+        } while ((target < volume || kk < 0) && (volume < target || kk > 0));
+        f.kh = kh;
+    } catch (const AppError& error) {
+        f.faulted = true;
+        f.fault = error.text();
+    }
+    f.profile = model.profile;
+    f.geometry = model.geometry;
+    return f;
+}
+
+bool SameBits(const BottleGeometry& a, const BottleGeometry& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+}  // namespace
+
+TEST(VariantEvaluator, FittingTheHeightGivesWhatEveryStepComputedInFullGives) {
+    struct Design {
+        const char* what;
+        void (*change)(BottleProfile&, EnteredMeasures&);
+    } designs[] = {
+        {"defaults", [](BottleProfile&, EnteredMeasures&) {}},
+        {"elliptic", [](BottleProfile& p, EnteredMeasures&) { p.Shape = ShapeElliptic, p.k = 1.3; }},
+        {"rectangular", [](BottleProfile& p, EnteredMeasures&) { p.Shape = ShapeRectangular, p.k = 1.2; }},
+        {"flat, flat bottom", [](BottleProfile& p, EnteredMeasures&) { p.Shape = ShapeFlat, p.k = 1.5, p.hb = 0; }},
+        {"thick wall", [](BottleProfile& p, EnteredMeasures&) { p.t = 6; }},
+        // The shoulder passes from one arc branch to the other while the height changes.
+        {"shoulder at the branch", [](BottleProfile& p, EnteredMeasures& e) { p.H[5] = e.H[5] = 127; }},
+        {"low shoulder", [](BottleProfile& p, EnteredMeasures& e) { p.H[5] = e.H[5] = 112; }},
+        {"widening neck", [](BottleProfile& p, EnteredMeasures& e) { p.D[5] = e.D[5] = 64; }},
+    };
+    const double factors[] = {-0.8, -0.3, -0.14, -0.05, -0.001, 0, 0.001, 0.03, 0.12, 0.4, 2};
+    for (const Design& d : designs) {
+        VariantEvaluator model = DefaultDesign();
+        VariantSettings settings;
+        d.change(model.profile, settings.entered);
+        try {
+            model.geometry = ComputeGeometry(model.profile);
+        } catch (const AppError&) {
+            ADD_FAILURE() << d.what;
+            continue;
+        }
+        model.state.TargetVolume = model.geometry.Volume;
+        for (double kk : factors) {
+            const Fitted expected = FitEveryStepExactly(model, kk, settings);
+            VariantEvaluator fitted = model;
+            Fitted got;
+            try {
+                got.kh = fitted.ScaleVariant(kk, settings).heightFactor;
+            } catch (const AppError& error) {
+                got.faulted = true;
+                got.fault = error.text();
+            }
+            SCOPED_TRACE(testing::Message() << d.what << ", kk " << kk);
+            EXPECT_EQ(got.faulted, expected.faulted);
+            EXPECT_EQ(got.fault, expected.fault);
+            EXPECT_TRUE(SameBits(fitted.geometry, expected.geometry));
+            if (!expected.faulted) {
+                EXPECT_EQ(got.kh, expected.kh);
+            } else {
+                // A fault leaves the heights of the step it stopped at.
+                EXPECT_EQ(fitted.profile.H, expected.profile.H);
+                EXPECT_EQ(fitted.profile.h, expected.profile.h);
+            }
+        }
+    }
 }

@@ -1,0 +1,90 @@
+#pragma once
+// The parts of the bottle's surfaces and volumes that the full geometry and the quick volume
+// comparison share. Both must round alike, so they compute these parts with the same expressions.
+#include <numbers>
+
+#include "main/BottleGeometry.h"
+#include "platform/CheckedMath.h"
+
+namespace rz::sections {
+
+inline constexpr double Pi = std::numbers::pi;
+
+// Surface of the four body sections, mm²; a section widening faster than it rises adds none.
+[[gnu::always_inline]] inline double BodyArea(const BottleProfile& p, const SectionConstants& constants) {
+    const double k = p.k;
+    const double D1 = p.D[0];
+    double area = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double Da = p.D[i], Db = p.D[i + 1];
+        const double dh = p.H[i + 1] - p.H[i];
+        const double dD = Da - Db;
+        const double mean = dh * (Da + Db) / 2;
+        const double q = mean * mean + constants.halfToFourth[i] - constants.halfToFourth[i + 1];
+        if (q < 0) continue;
+        switch (p.Shape) {
+            case ShapeRectangular:
+                area += (Da + Db) * (Sqrt(dh * dh - k * k * dD * dD) + k * Sqrt(dh * dh - dD * dD));
+                break;
+            case ShapeFlat:
+                area += dh * (Da + Db) + 2 * k * D1 * Sqrt(dh * dh - dD * dD);
+                break;
+            default:
+                area += Pi * k * Sqrt(q);
+                break;
+        }
+    }
+    return area;
+}
+
+// Outer volume of the four body sections, mm³.
+[[gnu::always_inline]] inline double BodyOuterVolume(const BottleProfile& p) {
+    const double k = p.k;
+    double outer = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double Da = p.D[i], Db = p.D[i + 1];
+        const double dh = p.H[i + 1] - p.H[i];
+        const double dD = Da - Db;
+        switch (p.Shape) {
+            case ShapeRectangular:
+                outer += k / 3 * dh * (Da * Da + Da * Db + Db * Db);
+                break;
+            case ShapeFlat:
+                outer += k * dh * p.D[0] * (Da + Db) / 2;
+                break;
+            default:
+                outer += Pi * k * dh * (Da * Db + dD * dD / 3) / 4;
+                break;
+        }
+    }
+    return outer;
+}
+
+[[gnu::always_inline]] inline double NeckArea(const BottleProfile& p) { return 2 * Pi * p.D[5] * (p.h - p.H[5]); }
+
+[[gnu::always_inline]] inline double NeckVolume(const BottleProfile& p, double neckArea) {
+    const double D6 = p.D[5];
+    return Pi / 4 * D6 * D6 * (p.h - p.H[5]) - neckArea * p.t;
+}
+
+// Volume of the domed push-up, mm³, for the sphere radius the surfaces computed.
+[[gnu::always_inline]] inline double DomeVolume(const BottleProfile& p, double domeRadius) {
+    return Pi / 3 * p.hb * p.hb * (3 * domeRadius - p.hb) * p.k;
+}
+
+// Shoulder volume, mm³, from its arc radius R, the arc's sine u = b / R, its angle phi and the
+// shoulder surface.
+[[gnu::always_inline]] inline double ShoulderVolume(const BottleProfile& p, double R, double u, double phi,
+                                                    double shoulderArea) {
+    const double b = p.H[5] - p.H[4];
+    const double c = p.D[4] / 2 - R;
+    const double arcTerm = 0.5 * u * Sqrt(1 - u * u) + 0.5 * phi;
+    return Pi * p.k * (R * R * b + c * c * b + 2 * R * R * c * arcTerm - b * b * b / 3) - shoulderArea * p.t;
+}
+
+[[gnu::always_inline]] inline double ShoulderArea(const BottleProfile& p, double F, double R, double phi) {
+    const double b = p.H[5] - p.H[4];
+    return 2 * Pi * R * F * (b + (p.D[4] / 2 - R) * phi);
+}
+
+}  // namespace rz::sections
