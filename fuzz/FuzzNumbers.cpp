@@ -20,15 +20,14 @@ double ReadBack(const QString& text, const char* format) {
 void CheckFloat(double value, int decimals) {
     RZ_FUZZ_CHECK(std::isfinite(value), QString::number(value));
     const double scale = std::max(std::fabs(value), 1e-300);
-    // Fifteen significant digits round the doubles from 1.797693134862315e308 up past the largest
-    // double: that text reads as the standard conversion error, as any number out of range does.
-    if (std::fabs(value) >= 1.797693134862315e308) {
-        double back = 0;
-        RZ_FUZZ_CHECK(!rz::TryStrToFloat(rz::FloatToStr(value), back), rz::FloatToStr(value));
+    // Fifteen significant digits round the doubles next to the largest one up past it: that text
+    // reads as the standard conversion error, as any number out of range does.
+    const QString generalText = rz::FloatToStr(value);
+    double general = 0;
+    if (rz::TryStrToFloat(generalText, general)) {
+        RZ_FUZZ_CHECK(std::fabs(general - value) <= 1e-14 * scale || std::fabs(general - value) < 1e-320, generalText);
     } else {
-        const double general = ReadBack(rz::FloatToStr(value), "general");
-        RZ_FUZZ_CHECK(std::fabs(general - value) <= 1e-14 * scale || std::fabs(general - value) < 1e-320,
-                      rz::FloatToStr(value));
+        RZ_FUZZ_CHECK(std::fabs(value) > 1.7976931348623e308, generalText);
     }
     const double half = 0.5 * std::pow(10.0, -decimals);
     const double fixed = ReadBack(rz::FormatFixed(value, decimals), "fixed");

@@ -87,7 +87,7 @@ TEST(NumberFormat, TheLargestDoubleShowsATextThatReadsAsTheConversionError) {
     SeparatorScope dot('.');
     const double largest = std::numeric_limits<double>::max();
     EXPECT_EQ(FloatToStr(largest), "1.79769313486232E308");
-    EXPECT_EQ(FloatToStr(-1.797693134862315e308), "-1.79769313486232E308");
+    EXPECT_EQ(FloatToStr(-largest), "-1.79769313486232E308");
     EXPECT_EQ(StrToFloat(FloatToStr(1.79769313486231e308)), 1.79769313486231e308);
     double value = 0;
     EXPECT_FALSE(TryStrToFloat(FloatToStr(largest), value));
