@@ -3,8 +3,8 @@
 // calculation runs. Nothing may fault, and no result the calculation writes may show "nan" or
 // "inf": a value it cannot compute stops it with the standard message instead.
 
+#include "FuzzMainWindow.h"
 #include "FuzzSupport.h"
-#include "main/BottleWindow.h"
 #include "platform/HeadlessServices.h"
 #include "platform/IniFile.h"
 #include "requests/RequestFile.h"
@@ -12,28 +12,26 @@
 
 namespace {
 
-TFBottle* gWindow = nullptr;
-rz::KeyValues gDefaults;  // the inputs of a new window, entered before each request
+rz::fuzz::FuzzedMainWindow gMain;
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     rz::fuzz::StartApplication(argc, argv);
-    gWindow = new TFBottle(TFBottle::Options{false, false, false});
-    gDefaults = rz::ControlValues(gWindow);
+    gMain.Create();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const rz::IniFile request = rz::ParseRequest(QStringLiteral("request.ini"), rz::fuzz::Bytes(data, size));
     rz::HeadlessServices headless;
-    rz::ApplyControlValues(gWindow, gDefaults);
+    TFBottle* const window = gMain.Fresh();
     const rz::KeyValues entered = rz::SectionEntries(request, QStringLiteral("Parameters"));
-    gWindow->Guarded([&] {
-        rz::ApplyControlValues(gWindow, entered);
-        gWindow->Button2Click(nullptr);
+    window->Guarded([&] {
+        rz::ApplyControlValues(window, entered);
+        window->Button2Click(nullptr);
     });
-    for (const auto& [name, text] : rz::ControlValues(gWindow)) {
+    for (const auto& [name, text] : rz::ControlValues(window)) {
         if (!rz::fuzz::ShowsNotANumber(text)) continue;
         // An edit shows what the request typed into it.
         bool typed = false;

@@ -50,14 +50,8 @@ TPojasBoxBlankForm::TPojasBoxBlankForm(QWidget* AOwner, double ALength, double A
       // Not a positive width (NaN included): the usual 45 mm.
       FGlue(AGlueFlap > 0 ? AGlueFlap : kDefaultGlueFlap),
       FBoxType(ABoxType) {
-    setObjectName(QStringLiteral("PojasBoxBlankForm"));
-    setWindowTitle(LocalizedText(QStringLiteral("Развёртка ящика")));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    SetUpSizeableWindow(this, "PojasBoxBlankForm", LocalizedText(QStringLiteral("Развёртка ящика")));
+    PaintWhite(this);
 
     FMenu = Named(new QMenuBar(this), "MainMenu1");
     FCopyItem = Named(FMenu->addAction(LocalizedText(QStringLiteral("Копировать"))), "CopyItem");
@@ -159,7 +153,7 @@ QJsonObject TPojasBoxBlankForm::Inspect() const {
         values.insert(QStringLiteral("extentWidth"), e->width);
         values.insert(QStringLiteral("extentHeight"), e->height);
     }
-    return WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    return WindowDescription(this, texts, values);
 }
 
 QImage TPojasBoxBlankForm::Picture() const { return FImage->picture(); }

@@ -34,15 +34,9 @@ constexpr int kPanelHeight = 64;
 TBestLayerForm::TBestLayerForm(QWidget* AOwner, const BestLayerRequest& ARequest, const BestLayerStack& AStack,
                                const LayerOptions& AOptions)
     : QDialog(AOwner), FRequest(ARequest), FStack(AStack) {
-    setObjectName(QStringLiteral("BestLayerForm"));
-    setWindowTitle(LocalizedText(QStringLiteral("Лучшая схема слоя")));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    SetUpSizeableWindow(this, "BestLayerForm", LocalizedText(QStringLiteral("Лучшая схема слоя")));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Colors::White);
-    setPalette(background);
-    setAutoFillBackground(true);
+    PaintWhite(this);
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kMinWidth, kMinHeight);
 
@@ -168,8 +162,7 @@ QJsonObject TBestLayerForm::Inspect() const {
     QJsonObject values;
     values.insert(QStringLiteral("searching"), Searching());
     values.insert(QStringLiteral("threeBlock"), FRequest.threeBlock);
-    QJsonObject window =
-        WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    QJsonObject window = WindowDescription(this, texts, values);
     if (FHasResult) window.insert(QStringLiteral("best"), BestLayerDescription(FBest));
     return window;
 }

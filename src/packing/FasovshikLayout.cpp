@@ -54,10 +54,8 @@ QLabel* ValueLabel(QWidget* group, const char* name, const char* initial, int to
 }  // namespace
 
 TFasovshikLayoutForm::TFasovshikLayoutForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("FasovshikLayoutForm"));
-    setWindowTitle(LocalizedText(QStringLiteral("Фасовщик — расчёт укладки бутылок")));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    SetUpSizeableWindow(this, "FasovshikLayoutForm",
+                        LocalizedText(QStringLiteral("Фасовщик — расчёт укладки бутылок")));
     QFont windowFont(QStringLiteral("Segoe UI"));
     windowFont.setPointSize(9);
     setFont(windowFont);
@@ -174,7 +172,7 @@ QJsonObject TFasovshikLayoutForm::Inspect() const {
     values.insert(QStringLiteral("FColumns"), FColumns);
     values.insert(QStringLiteral("FRows"), FRows);
     values.insert(QStringLiteral("FLayers"), FLayers);
-    return WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    return WindowDescription(this, texts, values);
 }
 
 QImage TFasovshikLayoutForm::Picture() const { return FPaint->Render(); }

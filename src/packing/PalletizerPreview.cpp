@@ -54,15 +54,10 @@ TPalletizerPreviewForm::TPalletizerPreviewForm(QWidget* AOwner, double ABoxInner
                                                double APalletLength, double APalletWidth, double AStackHeight,
                                                double APalletHeight)
     : QDialog(AOwner) {
-    setObjectName(QStringLiteral("PalletizerPreviewForm"));
-    setWindowTitle(LocalizedText(QStringLiteral("Паллетировщик — схема укладки ящиков")));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+    SetUpSizeableWindow(this, "PalletizerPreviewForm",
+                        LocalizedText(QStringLiteral("Паллетировщик — схема укладки ящиков")));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
-    QPalette background = palette();
-    background.setColor(QPalette::Window, Colors::White);
-    setPalette(background);
-    setAutoFillBackground(true);
+    PaintWhite(this);
     resize(kClientWidth, kClientHeight);
     setMinimumSize(kMinWidth, kMinHeight);
 
@@ -243,8 +238,7 @@ QJsonObject TPalletizerPreviewForm::Inspect() const {
     values.insert(QStringLiteral("FBoxHeight"), FBoxHeight);
     QJsonArray placements;
     for (const TBoxPlacement& p : FPlacements) placements.append(QJsonArray{p.X, p.Y, p.W, p.H});
-    QJsonObject window =
-        WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    QJsonObject window = WindowDescription(this, texts, values);
     window.insert(QStringLiteral("placements"), placements);
     if (FBest) window.insert(QStringLiteral("best"), BestLayerDescription(*FBest));
     return window;

@@ -24,14 +24,8 @@ constexpr int kPanelHeight = 58;
 TPreviewForm::TPreviewForm(QWidget* AOwner, TPreviewKind AKind, double AL, double AB, double AH, double AW, int AN,
                            int AM)
     : QDialog(AOwner), FKind(AKind), FL(AL), FB(AB), FH(AH), FW(AW), FN(AN), FM(AM) {
-    setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Чертёж картонной решётки"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
+    SetUpSizeableWindow(this, "PreviewForm", QStringLiteral("Чертёж картонной решётки"));
+    PaintWhite(this);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -72,7 +66,7 @@ QJsonObject TPreviewForm::Inspect() const {
     values.insert(QStringLiteral("FH"), FH);
     values.insert(QStringLiteral("FN"), FN);
     values.insert(QStringLiteral("FM"), FM);
-    return WindowDescription(QString::fromLatin1(metaObject()->className()), windowTitle(), texts, values);
+    return WindowDescription(this, texts, values);
 }
 
 QImage TPreviewForm::Picture() const { return FPaint->Render(); }

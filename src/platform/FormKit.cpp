@@ -2,14 +2,34 @@
 #include "platform/FormKit.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QStringList>
 
 #include "platform/ImageView.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
+
+namespace rz {
+
+void SetUpSizeableWindow(QDialog* window, const char* name, const QString& caption) {
+    Named(window, name);
+    window->setWindowTitle(caption);
+    window->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    window->setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+}
+
+void PaintWhite(QWidget* widget) {
+    QPalette white = widget->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    widget->setPalette(white);
+    widget->setAutoFillBackground(true);
+}
+
+}  // namespace rz
 
 namespace rz::layout {
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 
 class QCheckBox;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -27,6 +28,12 @@ template <class T>
 T* Named(T* object, const char* name) {
     return Named(object, QString::fromLatin1(name));
 }
+
+// A secondary window the user may size and maximise: its component name, its caption, and no
+// help button in its title bar.
+void SetUpSizeableWindow(QDialog* window, const char* name, const QString& caption);
+// A white background, the paper of the drawing the window shows.
+void PaintWhite(QWidget* widget);
 
 }  // namespace rz
 

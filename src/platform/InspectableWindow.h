@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QJsonObject>
 #include <QString>
+#include <QWidget>
 
 namespace rz {
 
@@ -31,15 +32,14 @@ public:
     }
 };
 
-// The JSON members every window reports in the same shape.
-inline QJsonObject WindowDescription(const QString& className, const QString& caption, const QJsonObject& texts,
-                                     const QJsonObject& values) {
-    QJsonObject window;
-    window.insert(QStringLiteral("class"), className);
-    window.insert(QStringLiteral("caption"), caption);
-    window.insert(QStringLiteral("texts"), texts);
-    window.insert(QStringLiteral("values"), values);
-    return window;
+// The JSON members every window reports in the same shape; class and caption are the window's own.
+inline QJsonObject WindowDescription(const QWidget* window, const QJsonObject& texts, const QJsonObject& values) {
+    QJsonObject description;
+    description.insert(QStringLiteral("class"), QString::fromLatin1(window->metaObject()->className()));
+    description.insert(QStringLiteral("caption"), window->windowTitle());
+    description.insert(QStringLiteral("texts"), texts);
+    description.insert(QStringLiteral("values"), values);
+    return description;
 }
 
 }  // namespace rz

@@ -9,30 +9,12 @@
 #include <QTemporaryDir>
 
 #include "reports/ReportFixture.h"
+#include "tools/BatchProcess.h"
 
 using namespace rz::test;
+using namespace batch_test;
 
 namespace {
-
-struct BatchResult {
-    int exitCode = -1;
-    QString out, err;
-};
-
-BatchResult Batch(const QStringList& arguments, const QString& workFolder) {
-    QProcess process;
-    process.setWorkingDirectory(workFolder);
-    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString WriteRequest(const QTemporaryDir& dir, const QByteArray& content) {
-    const QString path = dir.filePath(QStringLiteral("request.ini"));
-    WriteFileBytes(path, content);
-    return path;
-}
 
 TEST(ReportBatch, WritesEitherReportWithItsOwnCalculation) {
     QTemporaryDir dir;

@@ -8,29 +8,11 @@
 #include <QTemporaryDir>
 #include <cmath>
 
+#include "tools/BatchProcess.h"
+
+using namespace batch_test;
+
 namespace {
-
-struct BatchResult {
-    int exitCode = -1;
-    QString out, err;
-};
-
-BatchResult Batch(const QStringList& arguments, const QString& workFolder) {
-    QProcess process;
-    process.setWorkingDirectory(workFolder);
-    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-QString WriteRequest(const QTemporaryDir& dir, const QByteArray& content) {
-    const QString path = dir.filePath(QStringLiteral("request.ini"));
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(content);
-    return path;
-}
 
 QString Value(const QString& out, const QString& name) {
     for (const QString& line : out.split(QLatin1Char('\n')))

@@ -8,23 +8,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-namespace {
+#include "tools/BatchProcess.h"
 
-struct BatchRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
-BatchRun Batch(const QStringList& arguments, const QString& workFolder) {
-    QProcess process;
-    process.setWorkingDirectory(workFolder);
-    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
-    process.waitForFinished(120000);
-    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-}  // namespace
+using namespace batch_test;
 
 TEST(PalletizerBatch, JsonDescribesTheWindowAndTheFilesAreWritten) {
     QTemporaryDir dir;
@@ -36,7 +22,7 @@ TEST(PalletizerBatch, JsonDescribesTheWindowAndTheFilesAreWritten) {
     }
     const QString png = dir.filePath("palletizer.png");
     const QString csv = dir.filePath("pattern.csv");
-    const BatchRun run =
+    const BatchResult run =
         Batch({"--window", "palletizer", "--json", "--png", png, "--pattern", csv, request}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
@@ -105,7 +91,7 @@ TEST(PalletizerBatch, BestAddsTheDensestLayerFound) {
             "[Parameters]\nEdit27=1140\nEdit28=1140\nEdit29=1600\nCheckBox4=1\nEdit45=574\nEdit46=124\n"
             "Edit47=300\nEdit16=3\n");
     }
-    const BatchRun run = Batch({"--window", "palletizer", "--best", "--json", request}, dir.path());
+    const BatchResult run = Batch({"--window", "palletizer", "--best", "--json", request}, dir.path());
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     const QJsonObject window = QJsonDocument::fromJson(run.out.toUtf8()).object()["window"].toObject();
     const QJsonObject values = window["values"].toObject();
@@ -124,11 +110,11 @@ TEST(PalletizerBatch, BestAddsTheDensestLayerFound) {
     EXPECT_EQ(window["placements"].toArray().size(), 12);
 
     // Without the option there is no best member; the option needs the palletizer.
-    const BatchRun plain = Batch({"--window", "palletizer", "--json", request}, dir.path());
+    const BatchResult plain = Batch({"--window", "palletizer", "--json", request}, dir.path());
     EXPECT_FALSE(QJsonDocument::fromJson(plain.out.toUtf8()).object()["window"].toObject().contains("best"));
     for (const QStringList& arguments :
          {QStringList{"--best", request}, QStringList{"--window", "lattice", "--best", request}}) {
-        const BatchRun refused = Batch(arguments, dir.path());
+        const BatchResult refused = Batch(arguments, dir.path());
         EXPECT_EQ(refused.exitCode, 2);
         EXPECT_TRUE(refused.err.contains("--best needs --window palletizer")) << refused.err.toStdString();
     }
