@@ -7,7 +7,7 @@
 #include <iterator>
 #include <vector>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 #include "packing/PalletBoxCount.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
-#include "main/PackagingModel.h"
+#include "bottle/PackagingModel.h"
 #include "packing/PalletizerPreview.h"
 #include "packing/RectPacking.h"
 #include "platform/Canvas.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "main/BottleWindow.h"
-#include "main/DiameterSearch.h"
+#include "bottle/DiameterSearch.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
 

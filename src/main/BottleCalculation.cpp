@@ -1,14 +1,14 @@
-// The full calculation of the entered design and the criterion of a scaled variant.
+// The main window as the view of the full calculation: its controls are read into a parameter
+// set, the calculation library computes, and what each step shows is written as the step is
+// reached, with the window's own drawing in between.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <numbers>
 
+#include "bottle/FullCalculation.h"
 #include "main/BottleOutline.h"
 #include "main/BottleWindow.h"
-#include "main/PackagingCosts.h"
 #include "packing/LayerGrid.h"
-#include "platform/CheckedMath.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -21,88 +21,149 @@ using namespace rz;
 
 namespace {
 
-const QString kNominalTooLarge = QStringLiteral("Номинальный объём превосходит объём бутылки!");
-const QString kLatticeBelowWork =
-    QStringLiteral("Стоимость решётки не может быть меньше стоимости работы по высчке и сборке!");
-
 double Num(const QLineEdit* edit) { return StrToFloat(edit->text()); }
 
-// "cost (per litre на 1л.)" of the results panel.
-QString CostWithShare(double cost, double share) {
-    return FormatDecimals(cost, 3) + QStringLiteral(" (") + FormatDecimals(share, 2) + QStringLiteral(" на 1л.)");
+}  // namespace
+
+// What each step of the full calculation shows, written and drawn as the step is reached.
+class TFBottle::CalculationView : public CalculationObserver {
+public:
+    explicit CalculationView(TFBottle& window) : window_(window) {}
+
+    void Reached(CalculationStep step, const FullCalculationResult& r) override {
+        window_.WriteShown(r.shown, written_);
+        switch (step) {
+            case CalculationStep::Loaded:
+                window_.Button7Click();
+                break;
+            case CalculationStep::BestAngleFound:
+                window_.ShowEvaluationPicture(*r.bestAngle, 0, r.model);
+                break;
+            case CalculationStep::LatticePriced:
+                if (r.stoppedAtLatticeCost) ShowMessage(LocalizedText(LatticeBelowWorkMessage), &window_);
+                break;
+            case CalculationStep::PalletCounted:
+                if (window_.CheckBox2->isChecked()) {
+                    const PackagingState& s = r.model.state;
+                    DrawLayerGrid(window_.Image5, s.PalletL, s.PalletW, s.BoxL + 2 * s.Board, s.BoxW + 2 * s.Board);
+                }
+                break;
+            case CalculationStep::LevelFound:
+                window_.ShowEnteredLevel(r.level, r.model.profile);
+                break;
+            default:
+                break;
+        }
+    }
+
+    // What the calculation showed after its last step, up to a fault.
+    void Finish(const FullCalculationResult& r) { window_.WriteShown(r.shown, written_); }
+
+private:
+    TFBottle& window_;
+    std::size_t written_ = 0;
+};
+
+DesignParameters TFBottle::ReadParameters() const {
+    DesignParameters p;
+    for (const DesignParameterField& field : DesignParameterFields()) {
+        QWidget* control = Control(field.control);
+        switch (field.kind) {
+            case DesignParameterField::Text:
+                *field.text(p) = static_cast<QLineEdit*>(control)->text();
+                break;
+            case DesignParameterField::Flag:
+                *field.flag(p) = static_cast<QCheckBox*>(control)->isChecked();
+                break;
+            case DesignParameterField::Item:
+                *field.number(p) = static_cast<RadioGroup*>(control)->itemIndex();
+                break;
+            case DesignParameterField::Position:
+                *field.number(p) = static_cast<UpDown*>(control)->position();
+                break;
+        }
+    }
+    p.manualBoxSize = FManualBoxDimensions;
+    return p;
 }
 
-// An evaluation whose error message is one of the system's own texts shows it translated.
-template <class Evaluation>
-VariantEvaluation Translated(Evaluation&& evaluate) {
+QWidget* TFBottle::Control(const char* name) const {
+    if (controlsByName_.isEmpty())
+        for (QWidget* child : findChildren<QWidget*>())
+            if (!child->objectName().isEmpty() && !controlsByName_.contains(child->objectName()))
+                controlsByName_.insert(child->objectName(), child);
+    return controlsByName_.value(QLatin1String(name));
+}
+
+void TFBottle::WriteShown(const std::vector<ShownValue>& shown, std::size_t& written) {
+    for (; written < shown.size(); ++written) {
+        const ShownValue& v = shown[written];
+        QWidget* control = Control(v.control);
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+            label->setText(v.text);
+        } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+            // The calculation's box size is no size typed by the user.
+            const bool boxSize = edit == Edit45 || edit == Edit46 || edit == Edit47;
+            FUpdatingBoxDimensions = boxSize;
+            struct ClearOnExit {
+                bool& flag;
+                ~ClearOnExit() { flag = false; }
+            } clear{FUpdatingBoxDimensions};
+            edit->setText(v.text);
+        } else if (auto* box = qobject_cast<QCheckBox*>(control)) {
+            box->setChecked(v.text == QLatin1String("1"));
+        } else if (auto* group = qobject_cast<RadioGroup*>(control)) {
+            group->setItemIndex(v.text.toInt());
+        } else if (auto* upDown = qobject_cast<UpDown*>(control)) {
+            upDown->setPosition(v.text.toInt());
+        }
+    }
+}
+
+[[noreturn]] void TFBottle::RethrowTranslated(const std::exception_ptr& error) {
+    // An error whose message is one of the system's own texts is shown translated.
     try {
-        return evaluate();
+        std::rethrow_exception(error);
     } catch (const EHeightNotFitted& e) {
         throw AppError(LocalizedText(e.text()));
     }
 }
 
-// Whole grams shown as kilograms.
-QString Kilograms(double grams) { return FormatDecimals(static_cast<double>(Round(grams)) / 1000, 3); }
-
-}  // namespace
+VariantSettings TFBottle::ReadVariantSettings() {
+    return VariantSettingsOf(ReadParameters(), model_.state.SearchActive, [this](int orientation) {
+        if (orientation != RadioGroup5->itemIndex()) RadioGroup5->setItemIndex(orientation);
+    });
+}
 
 EnteredMeasures TFBottle::ReadEnteredMeasures() const {
     EnteredMeasures m;
     m.h = Num(Edit1);
-    const QLineEdit* heights[6] = {Edit4, Edit6, Edit8, Edit10, Edit32, Edit34};
-    const QLineEdit* diameters[6] = {Edit3, Edit5, Edit7, Edit9, Edit31, Edit33};
-    for (int i = 0; i < 6; ++i) m.D[i] = Num(diameters[i]);
-    for (int i = 0; i < 6; ++i) m.H[i] = Num(heights[i]);
+    for (int i = 0; i < 6; ++i) m.D[i] = StrToFloat(static_cast<QLineEdit*>(Control(DiameterControls[i]))->text());
+    for (int i = 0; i < 6; ++i) m.H[i] = StrToFloat(static_cast<QLineEdit*>(Control(StationHeightControls[i]))->text());
     return m;
 }
 
-int TFBottle::EffectiveOrientation() {
-    if (OrientationFallsBackToOrthogonal(RadioGroup5->itemIndex(), RadioGroup4->itemIndex()))
-        RadioGroup5->setItemIndex(BestOrthogonal);
-    return RadioGroup5->itemIndex();
-}
-
-double TFBottle::TypedAngle() const { return Num(Edit50) * std::numbers::pi / 180; }
-
-VariantSettings TFBottle::ReadVariantSettings() {
-    VariantSettings v;
-    v.entered = ReadEnteredMeasures();
-    v.fixBottom = CheckBox1->isChecked();
-    v.stackMode = RadioGroup3->itemIndex();
-    v.stackHeightWithPallet = v.stackMode == 1 ? Num(Edit29) : 0;
-    v.layerCount = UpDown3->position();
-    v.sweepAngle = model_.state.SearchActive || CheckBox13->isChecked();
-    v.fixedAngle = v.sweepAngle ? 0 : TypedAngle();
-    v.orientation = EffectiveOrientation();
-    v.workCostPerStrip = Num(Edit39);
-    return v;
-}
-
-double TFBottle::DrawnHalfWidth(const FillLevelResult& level) const {
+double TFBottle::DrawnHalfWidth(const FillLevelResult& level, double k) const {
     // The front view shows the bottle's length, k times its width, below the round neck.
     const bool front = RadioGroup6->itemIndex() == 0;
-    return level.inBody && front ? level.x * model_.profile.k : level.x;
+    return level.inBody && front ? level.x * k : level.x;
 }
 
-void TFBottle::ShowEvaluation(const VariantEvaluation& evaluation, double kk) {
-    Label77->setText(FormatDecimals(model_.state.GlassCost, 3));
-    if (evaluation.stack.layersDerived) UpDown3->setPosition(static_cast<int>(evaluation.stack.layers));
+void TFBottle::ShowEvaluationPicture(const VariantEvaluation& evaluation, double kk, const VariantEvaluator& model) {
     if (evaluation.level.fits) {
         pendingImage3_ = {true,
                           kk,
                           evaluation.finalHeightFactor,
-                          model_.profile.h,
+                          model.profile.h,
                           evaluation.level.y,
-                          DrawnHalfWidth(evaluation.level)};
-        if (!deferImage3_) FlushDeferredImage3();
-    } else if (!model_.state.SearchActive) {
-        ShowMessage(LocalizedText(kNominalTooLarge), this);
+                          DrawnHalfWidth(evaluation.level, model.profile.k)};
+        FlushDeferredImage3();
+    } else if (!model.state.SearchActive) {
+        ShowMessage(LocalizedText(NominalTooLargeMessage), this);
     }
 }
 
 void TFBottle::FlushDeferredImage3() {
-    deferImage3_ = false;
     if (!pendingImage3_.pending) return;
     pendingImage3_.pending = false;
     Img3(pendingImage3_.kk, pendingImage3_.kh);
@@ -110,21 +171,33 @@ void TFBottle::FlushDeferredImage3() {
     Image3->update();
 }
 
-double TFBottle::calccrit2(double kk) {
+void TFBottle::ShowEnteredLevel(const FillLevelResult& level, const BottleProfile& profile) {
+    if (!level.fits) {
+        ShowMessage(LocalizedText(NominalTooLargeMessage), this);
+        return;
+    }
+    DrawLevelLine(Image2->picture(), lastImage2Placement_, profile.h, level.y, DrawnHalfWidth(level, profile.k));
+    Image2->update();
+}
+
+// One variant evaluated on the window's model, its effects shown at once.
+double TFBottle::ShowVariant(double kk, bool bestAngle) {
     const VariantSettings settings = ReadVariantSettings();
-    const VariantEvaluation evaluation = Translated([&] { return model_.Evaluate(kk, settings); });
-    ShowEvaluation(evaluation, kk);
+    VariantEvaluation evaluation;
+    try {
+        evaluation = bestAngle ? model_.EvaluateBestAngle(kk, settings) : model_.Evaluate(kk, settings);
+    } catch (...) {
+        RethrowTranslated(std::current_exception());
+    }
+    std::size_t written = 0;
+    WriteShown(ShownForEvaluation(evaluation, model_.state, CalculationStep::None), written);
+    ShowEvaluationPicture(evaluation, kk, model_);
     return evaluation.criterion;
 }
 
-double TFBottle::calccrit(double kk) {
-    // The controls do not change while the search scans: its evaluations read them once.
-    if (scanSettings_.active && !scanSettings_.settings) scanSettings_.settings = ReadVariantSettings();
-    const VariantSettings settings = scanSettings_.active ? *scanSettings_.settings : ReadVariantSettings();
-    const VariantEvaluation evaluation = Translated([&] { return model_.EvaluateBestAngle(kk, settings); });
-    ShowEvaluation(evaluation, kk);
-    return evaluation.criterion;
-}
+double TFBottle::calccrit2(double kk) { return ShowVariant(kk, false); }
+
+double TFBottle::calccrit(double kk) { return ShowVariant(kk, true); }
 
 double TFBottle::vbot(double kh) { return model_.VolumeAt(kh, ReadEnteredMeasures()); }
 
@@ -136,215 +209,12 @@ void TFBottle::refresh_ddhh() {
     model_.profile.Dmax = MaxDiameter(m.D);
 }
 
-// Steps of the full calculation, in their order. Each reads the controls it needs when it runs,
-// so a fault stops the calculation with everything before it written.
 void TFBottle::Button2Click(QObject* sender) {
-    const EnteredMeasures entered = LoadDesign();
-    BottleGeometry g;
-    ComputeSurfaces(model_.profile, g);
-    const double glassCost = ApplyGlassOptions(g);
-
-    // The volumes of the entered design are known before the box is sized, so that the best
-    // angle search fits its variants to this design's own volume.
-    ComputeVolumes(model_.profile, g);
-    model_.state.TargetVolume = g.Volume;
-    model_.geometry = g;
-
-    SizeBox(entered, g);
-    const double boxCost = PriceBox();
-    double latticeCost = 0;
-    if (!PriceLattice(latticeCost)) return;
-
-    PackagingState& s = model_.state;
-    s.GlassCost = glassCost;
-    s.BoxCost = boxCost;
-    s.LatticeCost = latticeCost;
-    s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
-    if (CheckBox2->isChecked()) DrawLayerGrid(Image5, s.PalletL, s.PalletW, s.BoxL + 2 * s.Board, s.BoxW + 2 * s.Board);
-    ShowCosts();
-    ShowMassesVolumeAndLevel(g);
+    CalculationView view(*this);
+    FullCalculationResult r = FullCalculation(ReadParameters(), model_, &view);
+    model_ = std::move(r.model);
+    view.Finish(r);
+    if (r.error) RethrowTranslated(r.error);
+    if (r.stoppedAtLatticeCost) return;
     if (sender) EnableCriterionReport(this);
-}
-
-EnteredMeasures TFBottle::LoadDesign() {
-    PackagingState& s = model_.state;
-    BottleProfile& p = model_.profile;
-
-    SetDecimalSeparator(QLatin1Char('.'));
-    s.UseGlass = CheckBox8->isChecked();
-    s.UseBox = CheckBox9->isChecked();
-    s.UseLattice = CheckBox10->isChecked();
-    s.UsePallet = CheckBox11->isChecked();
-    p.Shape = RadioGroup4->itemIndex() + 1;
-    p.k = Num(Edit48);
-    s.Blank = SetBoxBlankCoefficients(RadioGroup1->itemIndex());
-    s.Interlock = CheckBox7->isChecked();
-    Button7Click();
-
-    const EnteredMeasures entered = ReadEnteredMeasures();
-    p.h = entered.h;
-    p.D = entered.D;
-    p.H = entered.H;
-    p.t = Num(Edit12);
-    s.GlassPrice = Num(Edit13);
-    s.PartitionL = Num(Edit14);
-    s.PartitionT = Num(Edit49);
-    s.LatticePrice = RadioGroup2->itemIndex() == 1 ? Num(Edit15) : Num(Edit38) * Num(Edit37) / 1000;
-    s.Board = Num(Edit16);
-    s.BoardPrice = Num(Edit17);
-    p.hb = Num(Edit11);
-    s.PalletCost = Num(Edit18);
-    s.nL = static_cast<std::uint16_t>(UpDown1->position());
-    s.nW = static_cast<std::uint16_t>(UpDown2->position());
-    s.PalletL = Num(Edit27);
-    s.PalletW = Num(Edit28);
-
-    const int stackMode = RadioGroup3->itemIndex();
-    const StackResult stack = StackRule(stackMode, stackMode == 1 ? Num(Edit29) : 0, UpDown3->position(), p.h, s.Board);
-    s.StackHeight = stack.StackHeight;
-    if (stack.layersDerived) UpDown3->setPosition(static_cast<int>(stack.layers));
-    if (stackMode == 0) Edit29->setText(FloatToStr(s.StackHeight + PalletOwnHeight));
-
-    s.GapL = Num(Edit21);
-    s.GapW = Num(Edit22);
-    s.NominalVolume = Num(Edit26);
-    s.LatticeHeight = p.H[4] + 2.5;
-    p.Dmax = MaxDiameter(p.D);
-    return entered;
-}
-
-double TFBottle::ApplyGlassOptions(const BottleGeometry& g) {
-    BottleProfile& p = model_.profile;
-    PackagingState& s = model_.state;
-    if (CheckBox6->isChecked()) {
-        const double bottleMass = Num(Edit40);
-        p.t = WallForBottleMass(bottleMass, Num(Edit41), g.AreaTotal);
-        Edit12->setText(FormatDecimals(p.t, 1));
-        CheckBox6->setChecked(false);
-    } else {
-        Edit40->setText(FormatDecimals(BottleMass(Num(Edit41), p.t, g.AreaTotal), 0));
-    }
-
-    if (!CheckBox3->isChecked()) {
-        const double glassCost = GlassCost(g.AreaTotal, p.t, s.GlassPrice);
-        Edit23->setText(FormatDecimals(glassCost, 2));
-        return glassCost;
-    }
-    const double glassCost = Num(Edit23);
-    // The derived price is the one in force for the rest of this command.
-    s.GlassPrice = GlassPriceForCost(glassCost, g.AreaTotal, p.t);
-    Edit13->setText(FormatDecimals(s.GlassPrice, 2));
-    CheckBox3->setChecked(false);
-    return glassCost;
-}
-
-void TFBottle::SizeBox(const EnteredMeasures& entered, const BottleGeometry& g) {
-    BottleProfile& p = model_.profile;
-    PackagingState& s = model_.state;
-    if (CheckBox4->isChecked() || FManualBoxDimensions) {
-        s.BoxL = Num(Edit45);
-        s.BoxW = Num(Edit46);
-        s.BoxH = Num(Edit47);
-        return;
-    }
-    s.BoxH = p.h + 1;
-    const int orientation = EffectiveOrientation();
-    const bool sweep = s.SearchActive || CheckBox13->isChecked();
-    const BoxInnerSize size = CalcBoxInnerSize(s, orientation, p.k, p.Dmax, s.BoxH, sweep ? s.TurnAngle : TypedAngle());
-    s.BoxL = size.L;
-    s.BoxW = size.W;
-    if (orientation != Turned || !CheckBox13->isChecked()) return;
-
-    const double stackHeight = s.StackHeight;
-    calccrit(0);
-    Edit50->setText(FormatDecimals(s.TurnAngle * 180 / std::numbers::pi, 1));
-    // The angle search evaluated the entered design itself (factor 0, heights unscaled); its box
-    // size stays, and the working bottle is the entered one again.
-    p.h = entered.h;
-    p.H = entered.H;
-    p.D = entered.D;
-    p.Dmax = MaxDiameter(p.D);
-    model_.geometry = g;
-    s.StackHeight = stackHeight;
-}
-
-double TFBottle::PriceBox() {
-    PackagingState& s = model_.state;
-    s.BlankArea = BlankArea(s, s.BoxL, s.BoxW, s.BoxH, s.Board);
-    if (!CheckBox4->isChecked()) {
-        const double boxCost = BoxCost(s.BlankArea, s.BoardPrice);
-        Edit35->setText(FormatDecimals(boxCost, 2));
-        return boxCost;
-    }
-    const double boxCost = Num(Edit35);
-    s.BoardPrice = BoardPriceForCost(boxCost, s.BlankArea);
-    Edit17->setText(FormatDecimals(s.BoardPrice, 2));
-    CheckBox4->setChecked(false);
-    return boxCost;
-}
-
-bool TFBottle::PriceLattice(double& latticeCost) {
-    PackagingState& s = model_.state;
-    s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
-    const double work = LatticeWorkCost(Num(Edit39), s.nL, s.nW);
-    if (!CheckBox5->isChecked()) {
-        latticeCost = LatticeCost(s.LatticeArea, s.LatticePrice, work);
-        Edit36->setText(FormatDecimals(latticeCost, 2));
-        return true;
-    }
-    latticeCost = Num(Edit36);
-    if (latticeCost <= work) {
-        ShowMessage(LocalizedText(kLatticeBelowWork), this);
-        return false;
-    }
-    s.LatticePrice = LatticePriceForCost(latticeCost, work, s.LatticeArea);
-    if (RadioGroup2->itemIndex() == 1) Edit15->setText(FormatDecimals(s.LatticePrice, 2));
-    Edit37->setText(FormatDecimals(CardboardPricePerKgForCost(latticeCost, work, s.LatticeArea, Num(Edit38)), 3));
-    CheckBox5->setChecked(false);
-    return true;
-}
-
-void TFBottle::ShowCosts() {
-    const PackagingState& s = model_.state;
-    const CostShares shares = CostSharesOf(s);
-    Label60->setText(CostWithShare(s.GlassCost, shares.glass));
-    Label64->setText(CostWithShare(s.LatticeCost, shares.lattice));
-    Label62->setText(CostWithShare(s.BoxCost, shares.box));
-    Label66->setText(FormatDecimals(shares.pallet, 3) + QStringLiteral(" на 1 л."));
-
-    FUpdatingBoxDimensions = true;
-    struct ClearOnExit {
-        bool& flag;
-        ~ClearOnExit() { flag = false; }
-    } clear{FUpdatingBoxDimensions};
-    Edit45->setText(FormatDecimals(s.BoxL, 0));
-    Edit46->setText(FormatDecimals(s.BoxW, 0));
-    Edit47->setText(FormatDecimals(s.BoxH, 0));
-
-    Label68->setText(FormatDecimals(shares.total, 3));
-}
-
-void TFBottle::ShowMassesVolumeAndLevel(const BottleGeometry& g) {
-    const PackagingState& s = model_.state;
-    const BottleProfile& p = model_.profile;
-    const double productDensity = Num(Edit42);
-    const ProductMasses masses = ProductMassesOf(productDensity, Num(Edit40), s);
-    Label100->setText(FormatDecimals(masses.net, 0) + QStringLiteral(" г."));
-    Label102->setText(FormatDecimals(masses.bottleGross, 0) + QStringLiteral(" г."));
-    Label105->setText(Kilograms(masses.boxNet) + QStringLiteral(" кг."));
-    const double latticeGrammage = Num(Edit38);
-    const double boxGross = BoxGrossMass(latticeGrammage, Num(Edit43), masses, s);
-    Label103->setText(Kilograms(boxGross));
-    Label109->setText(Kilograms(PalletNetMass(masses, s)) + QStringLiteral(" кг."));
-    Label107->setText(Kilograms(PalletGrossMass(boxGross, s)) + QStringLiteral(" кг."));
-
-    Label5->setText(FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
-
-    const FillLevelResult level = FillLevel(p, g, s.NominalVolume);
-    if (!level.fits) {
-        ShowMessage(LocalizedText(kNominalTooLarge), this);
-        return;
-    }
-    DrawLevelLine(Image2->picture(), lastImage2Placement_, p.h, level.y, DrawnHalfWidth(level));
-    Image2->update();
 }

@@ -9,7 +9,7 @@
 #include "box/PojasBoxBlank.h"
 #include "main/BottleWindow.h"
 #include "main/OpenerValues.h"
-#include "main/PackagingModel.h"
+#include "bottle/PackagingModel.h"
 #include "packing/FasovshikLayout.h"
 #include "packing/PalletChoice.h"
 #include "packing/PalletizerPreview.h"

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <array>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 
 namespace rz {
 

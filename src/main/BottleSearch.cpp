@@ -8,7 +8,7 @@
 #include <QTabWidget>
 
 #include "main/BottleWindow.h"
-#include "main/DiameterSearch.h"
+#include "bottle/OptimalDiameterSearch.h"
 #include "platform/Canvas.h"
 #include "platform/CheckedMath.h"
 #include "platform/ImageView.h"
@@ -17,14 +17,6 @@
 #include "shell/Localization.h"
 
 using namespace rz;
-
-namespace {
-
-QString WithUnit(double value) {
-    return FormatDecimals(value, 3) + QStringLiteral(" ") + LocalizedText(QStringLiteral("у.е."));
-}
-
-}  // namespace
 
 void TFBottle::SetProgress(double x, double lo, double hi) {
     ProgressBar1->setValue(PixelOf((x - lo) / (hi - lo) * 100));
@@ -36,112 +28,118 @@ void TFBottle::SetProgress(double x, double lo, double hi) {
     progressPainted_.start();
 }
 
+// The search's graph on Image4, drawn as the search's steps come, and what the search shows.
+class TFBottle::SearchView : public SearchObserver {
+public:
+    explicit SearchView(TFBottle& window) : window_(window), canvas_(window.Image4->picture()) {
+        w_ = canvas_.Width();
+        h_ = canvas_.Height();
+    }
+
+    void Progress(double x, double lo, double hi) override { window_.SetProgress(x, lo, hi); }
+
+    void Reached(CalculationStep step, const DiameterSearchResult& r) override {
+        window_.WriteShown(r.shown, written_);
+        switch (step) {
+            case CalculationStep::SearchPrepared:
+                ClearGraph();
+                break;
+            case CalculationStep::Scanned:
+                scale_ = Div(h_ - 40, r.cmax - r.minima.Best1);
+                break;
+            case CalculationStep::EnteredEvaluated:
+                DrawReferenceLines(r);
+                break;
+            case CalculationStep::FirstEvaluated:
+                DrawCurve(r);
+                window_.Image4->update();
+                break;
+            case CalculationStep::SearchShown:
+                window_.PageControl1->setCurrentIndex(4);
+                EnableOptimizationReport(&window_);
+                break;
+            default:
+                break;
+        }
+    }
+
+    void Finish(const DiameterSearchResult& r) { window_.WriteShown(r.shown, written_); }
+
+private:
+    int Row(const DiameterSearchResult& r, double c) const { return h_ - PixelOf((c - r.minima.Best1) * scale_) - 20; }
+    int Column(const DiameterSearchResult& r, double x) const {
+        return PixelOf((w_ - 10) * (x - r.lo) / (r.hi - r.lo)) + 10;
+    }
+
+    void ClearGraph() {
+        canvas_.font.color = Colors::Black;
+        canvas_.brush = CanvasBrush{Colors::White, Qt::SolidPattern};
+        canvas_.FillRect(0, 0, w_, h_);
+        canvas_.pen = CanvasPen{Colors::Black, 1, Qt::SolidLine};
+        canvas_.brush.style = Qt::NoBrush;
+        canvas_.Rectangle(0, 0, w_, h_);
+        canvas_.brush.style = Qt::SolidPattern;
+    }
+
+    // The green lines: the best criterion and the entered design's.
+    void DrawReferenceLines(const DiameterSearchResult& r) {
+        const double c0 = r.enteredCriterion;
+        canvas_.pen = CanvasPen{Colors::Lime, 1, Qt::SolidLine};
+        canvas_.font.color = Colors::Lime;
+        canvas_.MoveTo(10, h_ - 20);
+        canvas_.LineTo(w_ - 10, h_ - 20);
+        canvas_.MoveTo(10, Row(r, c0));
+        canvas_.LineTo(w_ - 10, Row(r, c0));
+        canvas_.TextOut(30, h_ - 35, FormatDecimals(r.minima.Best1, 2));
+        canvas_.TextOut(30, Row(r, c0) - 15, FormatDecimals(c0, 2));
+    }
+
+    // The second pass: the curve with its labels, from the first pass's values.
+    void DrawCurve(const DiameterSearchResult& r) {
+        const double lo = r.lo, hi = r.hi, dmax = r.dmax;
+        canvas_.MoveTo(10, Row(r, r.firstCriterion));
+        canvas_.pen = CanvasPen{Colors::Blue, 1, Qt::SolidLine};
+        canvas_.font.color = Colors::Black;
+        const int O = LabelPrecision(w_);
+        const double V = O / 100.0;
+        for (size_t i = 0; i < r.factors.size(); ++i) {
+            const double x = r.factors[i];
+            window_.SetProgress(x, lo, hi);
+            const int px = Column(r, x), py = Row(r, r.criteria[i]);
+            canvas_.LineTo(px, py);
+            if (i % 5 != 0) continue;
+            canvas_.TextOut(px, 1, FloatToStr(static_cast<double>(Round(O * x)) / O));
+            const double diameter =
+                V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
+            canvas_.TextOut(px, h_ - 15, FloatToStr(diameter));
+            const double fraction = (x - lo) / (hi - lo);
+            canvas_.TextOut(1, h_ - PixelOf((h_ - 40) * fraction) - 35,
+                            FormatDecimals(r.minima.Best1 + fraction * (r.cmax - r.minima.Best1), 2));
+            canvas_.MoveTo(px, py);
+        }
+    }
+
+    TFBottle& window_;
+    Canvas canvas_;
+    int w_ = 0, h_ = 0;
+    double scale_ = 0;
+    std::size_t written_ = 0;
+};
+
 void TFBottle::Button6Click() {
     Button2Click(nullptr);
-    model_.state.SearchActive = true;
-    refresh_ddhh();
-    const double dmax = model_.profile.Dmax;
-    const double lo = Div(StrToFloat(Edit24->text()), dmax);
-    const double hi = Div(StrToFloat(Edit25->text()), dmax);
-
-    // Pictures of the variants are drawn once, for the last one evaluated, when the scan ends.
-    deferImage3_ = true;
-    struct DrawPendingOnExit {
-        TFBottle* window;
-        ~DrawPendingOnExit() { window->FlushDeferredImage3(); }
-    } drawPending{this};
-
     progressPainted_.invalidate();
-    const LocalMinima minima = ScanAndDrawGraph(lo, hi, dmax);
-    Image4->update();
-    ShowSearchResults(minima, dmax);
-}
-
-LocalMinima TFBottle::ScanAndDrawGraph(double lo, double hi, double dmax) {
-    Canvas canvas(Image4->picture());
-    const int w = canvas.Width(), h = canvas.Height();
-    canvas.font.color = Colors::Black;
-    canvas.brush = CanvasBrush{Colors::White, Qt::SolidPattern};
-    canvas.FillRect(0, 0, w, h);
-    canvas.pen = CanvasPen{Colors::Black, 1, Qt::SolidLine};
-    canvas.brush.style = Qt::NoBrush;
-    canvas.Rectangle(0, 0, w, h);
-    canvas.brush.style = Qt::SolidPattern;
-
-    // First pass: rank the minima. The criterion of a factor does not depend on what was
-    // evaluated before it, so the drawing pass reuses these values.
-    scanSettings_ = {true, std::nullopt};
-    struct EndScanOnExit {
-        ScanSettings& scan;
-        ~EndScanOnExit() { scan = {}; }
-    } endScan{scanSettings_};
-    const std::vector<double> factors = ScanFactors(lo, hi);
-    std::vector<double> criteria;
-    criteria.reserve(factors.size());
-    LocalMinima minima;
-    double cmax = 0;
-    for (double x : factors) {
-        SetProgress(x, lo, hi);
-        const double c = calccrit(x - 1);
-        criteria.push_back(c);
-        minima.Offer(x, c, StrToFloat(Edit44->text()));
-        if (c >= cmax) cmax = c;
+    SearchView view(*this);
+    DiameterSearchResult r = SearchDiameters(ReadParameters(), model_, LocalizedText(QStringLiteral("у.е.")), &view);
+    model_ = std::move(r.model);
+    view.Finish(r);
+    // The pictures of the variants are drawn once, for the last one whose level fitted.
+    if (r.lastFitted) {
+        const DrawnVariant& v = *r.lastFitted;
+        pendingImage3_ = {true, v.kk, v.heightFactor, v.height, v.level.y, DrawnHalfWidth(v.level, model_.profile.k)};
     }
-
-    const double g = Div(h - 40, cmax - minima.Best1);
-    auto row = [&](double c) { return h - PixelOf((c - minima.Best1) * g) - 20; };
-    auto column = [&](double x) { return PixelOf((w - 10) * (x - lo) / (hi - lo)) + 10; };
-
-    const double c0 = calccrit(0);
-    canvas.pen = CanvasPen{Colors::Lime, 1, Qt::SolidLine};
-    canvas.font.color = Colors::Lime;
-    canvas.MoveTo(10, h - 20);
-    canvas.LineTo(w - 10, h - 20);
-    canvas.MoveTo(10, row(c0));
-    canvas.LineTo(w - 10, row(c0));
-    canvas.TextOut(30, h - 35, FormatDecimals(minima.Best1, 2));
-    canvas.TextOut(30, row(c0) - 15, FormatDecimals(c0, 2));
-
-    const double first = factors.empty() ? calccrit(lo - 1) : criteria.front();
-    canvas.MoveTo(10, row(first));
-    canvas.pen = CanvasPen{Colors::Blue, 1, Qt::SolidLine};
-    canvas.font.color = Colors::Black;
-    const int O = LabelPrecision(w);
-    const double V = O / 100.0;
-    for (size_t i = 0; i < factors.size(); ++i) {
-        const double x = factors[i];
-        SetProgress(x, lo, hi);
-        const int px = column(x), py = row(criteria[i]);
-        canvas.LineTo(px, py);
-        if (i % 5 != 0) continue;
-        canvas.TextOut(px, 1, FloatToStr(static_cast<double>(Round(O * x)) / O));
-        const double diameter =
-            V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
-        canvas.TextOut(px, h - 15, FloatToStr(diameter));
-        const double fraction = (x - lo) / (hi - lo);
-        canvas.TextOut(1, h - PixelOf((h - 40) * fraction) - 35,
-                       FormatDecimals(minima.Best1 + fraction * (cmax - minima.Best1), 2));
-        canvas.MoveTo(px, py);
-    }
-    return minima;
-}
-
-void TFBottle::ShowSearchResults(const LocalMinima& minima, double dmax) {
-    refresh_ddhh();
-    Label81->setText(WithUnit(minima.Best1));
-    Label58->setText(FormatDecimals(dmax * minima.X1, 2));
-    Label74->setText(FormatDecimals(calccrit(minima.X1 - 1), 2));
-    Edit2->setText(FormatDecimals(minima.X1, 2));
-    Label120->setText(WithUnit(minima.Best2));
-    Label122->setText(WithUnit(minima.Best3));
-    Label123->setText(FormatDecimals(minima.X2, 3));
-    Label124->setText(FormatDecimals(minima.X3, 3));
-    Label125->setText(FormatDecimals(minima.X1, 3));
-
-    model_.state.SearchActive = false;
-    Edit50->setText(FormatDecimals(model_.state.TurnAngle * 180 / std::numbers::pi, 1));
-    PageControl1->setCurrentIndex(4);
-    EnableOptimizationReport(this);
+    FlushDeferredImage3();
+    if (r.error) RethrowTranslated(r.error);
 }
 
 void TFBottle::Button3Click() {

@@ -9,8 +9,12 @@
 #include <vector>
 
 #include "main/BottleOutline.h"
-#include "main/DiameterSearch.h"
-#include "main/VariantEvaluator.h"
+#include <QHash>
+
+#include "bottle/DesignParameters.h"
+#include "bottle/DiameterSearch.h"
+#include "bottle/FullCalculation.h"
+#include "bottle/VariantEvaluator.h"
 #include "platform/CommandGuard.h"
 
 class QCheckBox;
@@ -142,42 +146,44 @@ private:
     // Creates every control with its name, caption, default, position and handler.
     void BuildControls();
     void ConnectHandlers();
+    // The controls by name (the window's own, first in creation order).
+    QWidget* Control(const char* name) const;
+    // The inputs of every tab as a parameter set.
+    rz::DesignParameters ReadParameters() const;
+    // Writes what a calculation showed, from `written` on, and moves `written` past it.
+    void WriteShown(const std::vector<rz::ShownValue>& shown, std::size_t& written);
+    [[noreturn]] void RethrowTranslated(const std::exception_ptr& error);
     // Readings of the controls shared by the calculations.
     rz::EnteredMeasures ReadEnteredMeasures() const;
     rz::VariantSettings ReadVariantSettings();
-    // The box orientation, switched from 3 to 2 on the window for round and rectangular bottles.
-    int EffectiveOrientation();
-    double TypedAngle() const;
+    // Half width of the fill level line as drawn in the chosen view.
+    double DrawnHalfWidth(const rz::FillLevelResult& level, double k) const;
+    // One variant evaluated on the window's model; writes what it shows and draws it.
+    double ShowVariant(double kk, bool bestAngle);
+    // The picture of an evaluated variant on Image3, or the message that its level does not fit.
+    void ShowEvaluationPicture(const rz::VariantEvaluation& evaluation, double kk, const rz::VariantEvaluator& model);
+    // The fill level line of the entered design on Image2, or the message.
+    void ShowEnteredLevel(const rz::FillLevelResult& level, const rz::BottleProfile& profile);
+    // The measures as drawn in the chosen view, diameters scaled by 1 + kk and heights by kh.
+    rz::OutlineInput DrawnMeasures(double kk, double kh) const;
+    void SetProgress(double x, double lo, double hi);
+    // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
+    void FlushDeferredImage3();
+
     // The controls of bottle.ini in file order after the 49 edits.
     std::vector<QCheckBox*> SavedCheckBoxes() const;
     std::vector<rz::RadioGroup*> SavedRadioGroups() const;
     QLineEdit* EditNumber(int n) const;
-    // Parts of the full calculation, in their order.
-    rz::EnteredMeasures LoadDesign();
-    double ApplyGlassOptions(const rz::BottleGeometry& g);  // returns the glass cost of one bottle
-    void SizeBox(const rz::EnteredMeasures& entered, const rz::BottleGeometry& g);
-    double PriceBox();                       // returns the cost of one box
-    bool PriceLattice(double& latticeCost);  // false: the lattice cost is below the work
-    void ShowCosts();
-    void ShowMassesVolumeAndLevel(const rz::BottleGeometry& g);
-    // Half width of the fill level line as drawn in the chosen view.
-    double DrawnHalfWidth(const rz::FillLevelResult& level) const;
-    // Writes what an evaluation shows: the glass cost, the layer count, the variant's picture.
-    void ShowEvaluation(const rz::VariantEvaluation& evaluation, double kk);
-    // The measures as drawn in the chosen view, diameters scaled by 1 + kk and heights by kh.
-    rz::OutlineInput DrawnMeasures(double kk, double kh) const;
-    void SetProgress(double x, double lo, double hi);
-    // The two passes of the search over the factor range, drawn on Image4; the ranked minima.
-    rz::LocalMinima ScanAndDrawGraph(double lo, double hi, double dmax);
-    void ShowSearchResults(const rz::LocalMinima& minima, double dmax);
-    // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
-    void FlushDeferredImage3();
+
+    class CalculationView;
+    class SearchView;
 
     Options options_;
     QMetaObject::Connection focusWatch_;
     std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;  // the client area's controls
     QRect designedPageControl_;
     rz::VariantEvaluator model_;
+    mutable QHash<QString, QWidget*> controlsByName_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool shownOnce_ = false;
@@ -185,16 +191,9 @@ private:
     bool activatedOnce_ = false;
     rz::OutlinePlacement lastImage2Placement_;
     rz::OutlinePlacement lastImage3Placement_;
-    // While the search scans, Image3 is drawn only once at the end, for the last variant.
-    bool deferImage3_ = false;
     QElapsedTimer progressPainted_;
     struct PendingImage3 {
         bool pending = false;
         double kk = 0, kh = 1, h = 0, y = 0, x = 0;
     } pendingImage3_;
-    // While the search scans, the variants' settings are read at the first evaluation only.
-    struct ScanSettings {
-        bool active = false;
-        std::optional<rz::VariantSettings> settings;
-    } scanSettings_;
 };

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 #include "platform/Errors.h"
 
 using namespace rz;

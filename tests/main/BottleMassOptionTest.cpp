@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 #include "main/BottleWindowFixture.h"
 
 using namespace rz;

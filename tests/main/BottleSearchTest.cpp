@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "main/BottleWindowFixture.h"
-#include "main/DiameterSearch.h"
+#include "bottle/DiameterSearch.h"
 #include "platform/ImageView.h"
 #include "platform/TabSheet.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "main/DiameterSearch.h"
+#include "bottle/DiameterSearch.h"
 
 using namespace rz;
 

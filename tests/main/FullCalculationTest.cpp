@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 #include "main/BottleWindowFixture.h"
 
 using namespace rz;

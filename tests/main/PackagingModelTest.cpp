@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "main/PackagingModel.h"
+#include "bottle/PackagingModel.h"
 #include "platform/Errors.h"
 
 using namespace rz;

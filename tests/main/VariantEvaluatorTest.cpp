@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "main/VariantEvaluator.h"
+#include "bottle/VariantEvaluator.h"
 #include "platform/Errors.h"
 
 using namespace rz;

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <random>
 
-#include "main/BottleGeometry.h"
-#include "main/VolumeComparison.h"
+#include "bottle/BottleGeometry.h"
+#include "bottle/VolumeComparison.h"
 #include "platform/Errors.h"
 
 using namespace rz;

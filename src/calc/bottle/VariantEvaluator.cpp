@@ -1,6 +1,6 @@
-#include "main/VariantEvaluator.h"
-#include "main/PackagingCosts.h"
-#include "main/VolumeComparison.h"
+#include "bottle/VariantEvaluator.h"
+#include "bottle/PackagingCosts.h"
+#include "bottle/VolumeComparison.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,10 +1,10 @@
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "main/BottleSections.h"
+#include "bottle/BottleSections.h"
 #include "platform/CheckedMath.h"
 
 namespace rz {

@@ -1,4 +1,4 @@
-#include "main/PackagingCosts.h"
+#include "bottle/PackagingCosts.h"
 
 #include "platform/CheckedMath.h"
 

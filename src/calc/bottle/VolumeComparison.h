@@ -2,7 +2,7 @@
 // Which side of a given volume a bottle's inner volume lies on, decided cheaply where the answer
 // is certain. Fitting a variant's height compares the volume with the target at every 0.001 step
 // of height; far from the target the comparison needs no exact arc angles.
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 
 namespace rz {
 

@@ -3,7 +3,7 @@
 // comparison share. Both must round alike, so they compute these parts with the same expressions.
 #include <numbers>
 
-#include "main/BottleGeometry.h"
+#include "bottle/BottleGeometry.h"
 #include "platform/CheckedMath.h"
 
 namespace rz::sections {

@@ -4,7 +4,7 @@
 // these functions, so the two can never disagree.
 #include <cstdint>
 
-#include "main/PackagingModel.h"
+#include "bottle/PackagingModel.h"
 
 namespace rz {
 

@@ -1,6 +1,7 @@
 #include "platform/NumberFormat.h"
 
 #include <QLocale>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -13,13 +14,15 @@
 namespace rz {
 namespace {
 
-QChar gDecimalSeparator = QLatin1Char('.');
+// Calculations on several threads each set it to "." and read it: an atomic keeps that race-free.
+std::atomic<char16_t> gSeparator{u'.'};
 
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
 
 // Replaces the C locale's '.' by the process-wide separator.
 QString WithSeparator(QString text) {
-    if (gDecimalSeparator != QLatin1Char('.')) text.replace(QLatin1Char('.'), gDecimalSeparator);
+    const QChar separator = DecimalSeparator();
+    if (separator != QLatin1Char('.')) text.replace(QLatin1Char('.'), separator);
     return text;
 }
 
@@ -36,8 +39,8 @@ QString DropTrailingZeros(QString text) {
 
 }  // namespace
 
-QChar DecimalSeparator() { return gDecimalSeparator; }
-void SetDecimalSeparator(QChar separator) { gDecimalSeparator = separator; }
+QChar DecimalSeparator() { return QChar(gSeparator.load(std::memory_order_relaxed)); }
+void SetDecimalSeparator(QChar separator) { gSeparator.store(separator.unicode(), std::memory_order_relaxed); }
 
 void InitNumberFormatFromLocale() {
     const QString point = QLocale::system().decimalPoint();
@@ -56,7 +59,7 @@ bool TryStrToFloat(const QString& text, double& value) {
         plain += char(text[i++].unicode());
         ++digits;
     }
-    if (i < n && text[i] == gDecimalSeparator) {
+    if (i < n && text[i] == DecimalSeparator()) {
         plain += '.';
         ++i;
         while (i < n && text[i].unicode() < 128 && std::isdigit(text[i].unicode())) {

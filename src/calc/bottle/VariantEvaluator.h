@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "main/BottleGeometry.h"
-#include "main/PackagingModel.h"
+#include "bottle/BottleGeometry.h"
+#include "bottle/PackagingModel.h"
 #include "platform/Errors.h"
 
 namespace rz {

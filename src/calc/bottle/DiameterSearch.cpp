@@ -1,4 +1,4 @@
-#include "main/DiameterSearch.h"
+#include "bottle/DiameterSearch.h"
 
 #include <cmath>
 

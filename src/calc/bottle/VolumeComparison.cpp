@@ -1,8 +1,8 @@
-#include "main/VolumeComparison.h"
+#include "bottle/VolumeComparison.h"
 
 #include <cmath>
 
-#include "main/BottleSections.h"
+#include "bottle/BottleSections.h"
 
 namespace rz {
 

@@ -1,4 +1,4 @@
-#include "main/PackagingModel.h"
+#include "bottle/PackagingModel.h"
 
 #include <cmath>
 #include <numbers>
