@@ -87,6 +87,29 @@ DesignParameters TFBottle::ReadParameters() const {
     return p;
 }
 
+void TFBottle::ApplyParameters(const DesignParameters& parameters) {
+    DesignParameters p = parameters;
+    for (const DesignParameterField& field : DesignParameterFields()) {
+        QWidget* control = Control(field.control);
+        switch (field.kind) {
+            case DesignParameterField::Text:
+                static_cast<QLineEdit*>(control)->setText(*field.text(p));
+                break;
+            case DesignParameterField::Flag:
+                static_cast<QCheckBox*>(control)->setChecked(*field.flag(p));
+                break;
+            case DesignParameterField::Item:
+                static_cast<RadioGroup*>(control)->setItemIndex(*field.number(p));
+                break;
+            case DesignParameterField::Position:
+                static_cast<UpDown*>(control)->setPosition(*field.number(p));
+                break;
+        }
+    }
+    // Writing the box size is no typing of it: the set's own flag says whether it is manual.
+    FManualBoxDimensions = p.manualBoxSize;
+}
+
 QWidget* TFBottle::Control(const char* name) const {
     if (controlsByName_.isEmpty())
         for (QWidget* child : findChildren<QWidget*>())

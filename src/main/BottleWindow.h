@@ -83,6 +83,9 @@ public:
     }
 
     rz::VariantEvaluator& model() { return model_; }
+    // The inputs of every tab as a parameter set, and a parameter set entered into them.
+    rz::DesignParameters ReadParameters() const;
+    void ApplyParameters(const rz::DesignParameters& parameters);
     bool manualBoxDimensions() const { return FManualBoxDimensions; }
 
     // Controls (object names equal the member names).
@@ -148,8 +151,6 @@ private:
     void ConnectHandlers();
     // The controls by name (the window's own, first in creation order).
     QWidget* Control(const char* name) const;
-    // The inputs of every tab as a parameter set.
-    rz::DesignParameters ReadParameters() const;
     // Writes what a calculation showed, from `written` on, and moves `written` past it.
     void WriteShown(const std::vector<rz::ShownValue>& shown, std::size_t& written);
     [[noreturn]] void RethrowTranslated(const std::exception_ptr& error);
