@@ -2,7 +2,7 @@
 # Installs the Debian packages the build, the program and the tests need, when missing, and any
 # further packages named as arguments (the sanitizer and fuzz builds add clang).
 set -euo pipefail
-packages=(cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
           fonts-liberation2 fonts-dejavu-core poppler-utils python3 "$@")
 missing=()
 for p in "${packages[@]}"; do
