@@ -56,6 +56,31 @@ TEST_F(Localization, TextsTranslateOnlyByTheirExactName) {
     }
 }
 
+// A source text that holds "=" stands in the file as it is, "=" and the translation: the line's
+// name ends at the text's first "=", and the rest of the text opens its value.
+TEST_F(Localization, ATextHoldingAnEqualsSignIsWrittenAsItStands) {
+    struct Case {
+        const char* file;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Влажность (K0=1,86)=Humidity (K0=1.86)\n", "Влажность (K0=1,86)", "Humidity (K0=1.86)"},
+        {"a=b=c=d\n", "a=b", "c=d"},     // the translation may hold "=" itself
+        {"a=b=c\n", "a", "b=c"},         // the exact name still wins
+        {"a=c=x\na=b=y\n", "a=b", "y"},  // the line whose value goes on as the text does
+        {"a=b=\n", "a=b", "a=b"},        // nothing after the text: untranslated
+        {"a=bc=x\n", "a=b", "a=b"},      // "=" must follow the whole text
+        {"A=b=x\n", "a=b", "a=b"},
+    };
+    for (const Case& c : cases) {
+        WriteLanguage("Test.lng", c.file);
+        ASSERT_TRUE(LoadLanguage("Test.lng"));
+        EXPECT_EQ(LocalizedText(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected))
+            << "file " << c.file << " text " << c.text;
+    }
+}
+
 TEST_F(Localization, EveryTextIsItselfBeforeALanguageIsLoaded) {
     WriteLanguage("English.lng", "Отчёты=Reports\n");
     EXPECT_EQ(LocalizedText("Отчёты"), "Отчёты");
@@ -128,9 +153,9 @@ TEST_F(Localization, ALanguageNameThatLeavesTheLanguageFolderIsNotLoaded) {
     WriteLanguage("English.lng", "Отчёты=Reports\n");
     QDir(languages_.path()).mkdir("sub");
     WriteLanguage("sub/Hidden.lng", "Отчёты=Hidden\n");
-    for (const QString& name : {QStringLiteral("sub/Hidden.lng"), QStringLiteral("../lang/English.lng"),
-                                QStringLiteral("sub\\Hidden.lng"), languages_.filePath("English.lng"),
-                                QStringLiteral("..")}) {
+    for (const QString& name :
+         {QStringLiteral("sub/Hidden.lng"), QStringLiteral("../lang/English.lng"), QStringLiteral("sub\\Hidden.lng"),
+          languages_.filePath("English.lng"), QStringLiteral("..")}) {
         EXPECT_FALSE(LoadLanguage(name)) << name.toStdString();
         EXPECT_EQ(LocalizedText("Отчёты"), "Отчёты");
     }
