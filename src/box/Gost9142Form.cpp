@@ -22,6 +22,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Services.h"
 #include "platform/UpDown.h"
+#include "reports/SavedReport.h"
 #include "shell/Localization.h"
 
 using namespace rz;
@@ -283,10 +284,11 @@ void TFGOST914290::WriteReport(const QString& fileName) {
 
 void TFGOST914290::ReportButtonClick(QObject*) {
     Button1Click(nullptr);
-    const QString fileName = services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
-                                                        Gost9142ReportFileName(QDateTime::currentDateTime()),
-                                                        QStringLiteral("PDF файлы (*.pdf)"), QStringLiteral("pdf"));
+    const QString fileName =
+        services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
+                                   Gost9142ReportFileName(QDateTime::currentDateTime()),
+                                   LocalizedText(QStringLiteral("PDF файлы (*.pdf)")), QStringLiteral("pdf"));
     if (fileName.isEmpty()) return;
     WriteGost9142Report(ReportInput(QDateTime::currentDateTime()), fileName);
-    services().OpenDocument(fileName);  // a missing PDF viewer is not reported
+    OpenSavedReport(fileName, this);
 }

@@ -18,12 +18,17 @@
 #include "platform/RadioGroup.h"
 #include "platform/TabSheet.h"
 #include "shell/LanguageFile.h"
+#include "shell/QtTranslations.h"
 
 namespace rz {
 
 namespace {
 
 const QString kSourceLanguageFile = QStringLiteral("Russian.lng");
+// The code of the source language, for Qt's own texts while no language file is in force.
+const QString kSourceLanguageCode = QStringLiteral("ru");
+// The line of a language file that names its language's code for Qt's own texts.
+const QString kLanguageCodeLine = QStringLiteral("locale");
 
 // The process-wide state: the language in force, the captions as first seen, the test hooks.
 struct LocalizationState {
@@ -123,7 +128,9 @@ void ListLanguages(QStringList& files, QStringList& names) {
     }
 }
 
-bool LoadLanguage(const QString& fileName) {
+namespace {
+
+bool ReadLanguage(const QString& fileName) {
     LocalizationState& state = State();
     state.translations.clear();
     state.valuesWithEquals.clear();
@@ -154,6 +161,15 @@ bool LoadLanguage(const QString& fileName) {
     state.translations = std::move(translations);
     state.valuesWithEquals = std::move(valuesWithEquals);
     return true;
+}
+
+}  // namespace
+
+bool LoadLanguage(const QString& fileName) {
+    const bool loaded = ReadLanguage(fileName);
+    // Without a language file in force the interface shows the source language.
+    UseQtTranslations(loaded ? State().translations.value(kLanguageCodeLine) : kSourceLanguageCode);
+    return loaded;
 }
 
 QString CurrentLanguageFile() { return State().currentLanguageFile; }
@@ -271,6 +287,9 @@ void SetLanguageFolderForTests(const QString& folder) {
 
 void SetUserInterfaceEnglishCheckForTests(std::function<bool()> check) { State().englishCheck = std::move(check); }
 
-void ResetLocalizationForTests() { State() = LocalizationState{}; }
+void ResetLocalizationForTests() {
+    State() = LocalizationState{};
+    UseQtTranslations(QString());
+}
 
 }  // namespace rz

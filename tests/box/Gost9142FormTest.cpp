@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -284,6 +285,18 @@ TEST_F(Gost9142Window, ReportIsWrittenToTheChosenFileAndOpened) {
     EXPECT_TRUE(bytes.startsWith("%PDF-1.4\r\n"));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595 842]"));
     EXPECT_TRUE(bytes.endsWith("%%EOF"));
+}
+
+TEST_F(Gost9142Window, WithoutAViewerTheMessageTellsWhereTheReportWent) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    services_.saveAnswers.push_back(path);
+    services_.documentsOpen = false;
+    Window().FReportButton->click();
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Отчёт сохранён: " + QDir::toNativeSeparators(path));
+    EXPECT_EQ(services_.messages[0].kind, MessageKind::Information);
 }
 
 TEST_F(Gost9142Window, CancelledDialogLeavesTheLabelsRecalculatedAndWritesNothing) {

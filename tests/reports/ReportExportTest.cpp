@@ -2,6 +2,7 @@
 // the calculation, the written file opened, and every failure told in one message.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -181,6 +182,27 @@ TEST_F(ReportExportTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
     }
     EXPECT_EQ(FolderEntries(), before);
     EXPECT_TRUE(fake_.openedDocuments.isEmpty());
+}
+
+// When no application opens the written file, a short message tells where it went; that is no
+// error. The dialog's title is the program's own text, in the interface language.
+TEST_F(ReportExportTest, WithoutAViewerTheMessageTellsWhereTheReportWent) {
+    fake_.documentsOpen = false;
+    Export(false, Path("criterion.pdf"));
+    EXPECT_EQ(fake_.saveDialogTitles, QStringList("Сохранить отчёт PDF"));
+    EXPECT_EQ(fake_.openedDocuments, QStringList(Path("criterion.pdf")));
+    ASSERT_EQ(fake_.messages.size(), 1u);
+    EXPECT_EQ(fake_.messages[0].text, "Отчёт сохранён: " + QDir::toNativeSeparators(Path("criterion.pdf")));
+    EXPECT_EQ(fake_.messages[0].kind, MessageKind::Information);
+
+    WriteLanguage("English.lng",
+                  "language=English\nОтчёт сохранён: %s=Report saved: %s\n"
+                  "Сохранить отчёт PDF=Save PDF report\n");
+    ASSERT_TRUE(LoadLanguage("English.lng"));
+    fake_.messages.clear();
+    Export(true, Path("optimization.pdf"));
+    EXPECT_EQ(fake_.saveDialogTitles.back(), "Save PDF report");
+    EXPECT_EQ(fake_.MessageTexts(), QStringList("Report saved: " + QDir::toNativeSeparators(Path("optimization.pdf"))));
 }
 
 TEST_F(ReportExportTest, TheMessageFollowsTheLanguage) {
