@@ -27,9 +27,13 @@ const QString kLatticeBelowWork =
 
 double Num(const QLineEdit* edit) { return StrToFloat(edit->text()); }
 
+// A value of the results panel and its unit, the unit in the interface language.
+QString WithUnit(const QString& value, const QString& unit) { return value + QLatin1Char(' ') + LocalizedText(unit); }
+
 // "cost (per litre на 1л.)" of the results panel.
 QString CostWithShare(double cost, double share) {
-    return FormatDecimals(cost, 3) + QStringLiteral(" (") + FormatDecimals(share, 2) + QStringLiteral(" на 1л.)");
+    return FormatDecimals(cost, 3) + QStringLiteral(" (") +
+           WithUnit(FormatDecimals(share, 2), QStringLiteral("на 1л.")) + QLatin1Char(')');
 }
 
 // An evaluation whose error message is one of the system's own texts shows it translated.
@@ -310,7 +314,7 @@ void TFBottle::ShowCosts() {
     Label60->setText(CostWithShare(s.GlassCost, shares.glass));
     Label64->setText(CostWithShare(s.LatticeCost, shares.lattice));
     Label62->setText(CostWithShare(s.BoxCost, shares.box));
-    Label66->setText(FormatDecimals(shares.pallet, 3) + QStringLiteral(" на 1 л."));
+    Label66->setText(WithUnit(FormatDecimals(shares.pallet, 3), QStringLiteral("на 1 л.")));
 
     FUpdatingBoxDimensions = true;
     struct ClearOnExit {
@@ -329,16 +333,16 @@ void TFBottle::ShowMassesVolumeAndLevel(const BottleGeometry& g) {
     const BottleProfile& p = model_.profile;
     const double productDensity = Num(Edit42);
     const ProductMasses masses = ProductMassesOf(productDensity, Num(Edit40), s);
-    Label100->setText(FormatDecimals(masses.net, 0) + QStringLiteral(" г."));
-    Label102->setText(FormatDecimals(masses.bottleGross, 0) + QStringLiteral(" г."));
-    Label105->setText(Kilograms(masses.boxNet) + QStringLiteral(" кг."));
+    Label100->setText(WithUnit(FormatDecimals(masses.net, 0), QStringLiteral("г.")));
+    Label102->setText(WithUnit(FormatDecimals(masses.bottleGross, 0), QStringLiteral("г.")));
+    Label105->setText(WithUnit(Kilograms(masses.boxNet), QStringLiteral("кг.")));
     const double latticeGrammage = Num(Edit38);
     const double boxGross = BoxGrossMass(latticeGrammage, Num(Edit43), masses, s);
     Label103->setText(Kilograms(boxGross));
-    Label109->setText(Kilograms(PalletNetMass(masses, s)) + QStringLiteral(" кг."));
-    Label107->setText(Kilograms(PalletGrossMass(boxGross, s)) + QStringLiteral(" кг."));
+    Label109->setText(WithUnit(Kilograms(PalletNetMass(masses, s)), QStringLiteral("кг.")));
+    Label107->setText(WithUnit(Kilograms(PalletGrossMass(boxGross, s)), QStringLiteral("кг.")));
 
-    Label5->setText(FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
+    Label5->setText(WithUnit(FormatDecimals(g.Volume, 2), QStringLiteral("л.")));
 
     const FillLevelResult level = FillLevel(p, g, s.NominalVolume);
     if (!level.fits) {
