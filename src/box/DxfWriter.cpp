@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "box/WindowsCyrillic.h"
+#include "platform/TextDecoding.h"
 
 namespace rz {
 namespace {
@@ -36,7 +36,7 @@ QByteArray DxfText(const QString& text) {
     QByteArray out;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
-        const auto byte = WindowsCyrillicByte(u);
+        const auto byte = ToWindows1251(u);
         if (u == '%')
             out += "%%%";
         else if (u == kMultiplicationSign)

@@ -16,6 +16,7 @@
 #include "shell/BottleFeatures.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/WorkingFolder.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -53,15 +54,12 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
         fake_.fixedNow = QDateTime(QDate(2024, 1, 31), QTime(15, 45, 2));
         window_ = std::make_unique<TFBottle>(TFBottle::Options{false, false, true});
         window_->FormActivate();  // the first showing calculates
     }
     void TearDown() override {
         window_.reset();
-        QDir::setCurrent(previousFolder_);
         LocalizationFixture::TearDown();
     }
 
@@ -79,8 +77,7 @@ protected:
     }
 
     SaveDialogRecorder fake_;
-    QTemporaryDir folder_;
-    QString previousFolder_;
+    WorkingFolder folder_;
     std::unique_ptr<TFBottle> window_;
 };
 

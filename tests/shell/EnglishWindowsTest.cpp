@@ -25,6 +25,7 @@
 #include "shell/BottleFeatures.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/WorkingFolder.h"
 
 using namespace rz;
 
@@ -94,8 +95,6 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
         SetLanguageFolderForTests(kShippedLanguages);
         SetUserGuideFolderForTests(kShippedDocs);
         WriteSettings("[Interface]\nLanguage=English.lng\n");
@@ -113,14 +112,12 @@ protected:
     }
     void TearDown() override {
         SetUserGuideFolderForTests(QString());
-        QDir::setCurrent(previousFolder_);
         LocalizationFixture::TearDown();
     }
 
     test::FakeServices fake_;
     Sightings seen_;
-    QTemporaryDir folder_;
-    QString previousFolder_;
+    test::WorkingFolder folder_;
 };
 
 TEST_F(EnglishWindowsTest, OnlyTheTextsKeptRussianByDesignStayRussian) {

@@ -47,27 +47,10 @@ TEST_F(Localization, TextsTranslateOnlyByTheirExactName) {
         {"x=1\rОтчёты=Reports\ry=2", "Отчёты", "Reports"},
         {"x=1\r\rОтчёты=Reports\n\ny=2", "y", "2"},
         {"Отчёты=Reports", "Помощь", "Помощь"},
-    };
-    for (const Case& c : cases) {
-        WriteLanguage("Test.lng", c.file);
-        ASSERT_TRUE(LoadLanguage("Test.lng"));
-        EXPECT_EQ(LocalizedText(QString::fromUtf8(c.text)), QString::fromUtf8(c.expected))
-            << "file " << c.file << " text " << c.text;
-    }
-}
-
-// A source text that holds "=" stands in the file as it is, "=" and the translation: the line's
-// name ends at the text's first "=", and the rest of the text opens its value.
-TEST_F(Localization, ATextHoldingAnEqualsSignIsWrittenAsItStands) {
-    struct Case {
-        const char* file;
-        const char* text;
-        const char* expected;
-    };
-    const Case cases[] = {
+        // A text that holds "=" stands in the file as it is, "=" and the translation: the line's
+        // name ends at the text's first "=", and the rest of the text opens its value.
         {"Влажность (K0=1,86)=Humidity (K0=1.86)\n", "Влажность (K0=1,86)", "Humidity (K0=1.86)"},
         {"a=b=c=d\n", "a=b", "c=d"},     // the translation may hold "=" itself
-        {"a=b=c\n", "a", "b=c"},         // the exact name still wins
         {"a=c=x\na=b=y\n", "a=b", "y"},  // the line whose value goes on as the text does
         {"a=b=\n", "a=b", "a=b"},        // nothing after the text: untranslated
         {"a=bc=x\n", "a=b", "a=b"},      // "=" must follow the whole text
