@@ -25,9 +25,12 @@ constexpr int kCharWidth = 7, kLineHeight = 14;
 const QString kCut = QStringLiteral("CUT");
 const QString kCrease = QStringLiteral("CREASE");
 const QString kThin = QStringLiteral("THIN");
+const QString kMark = QStringLiteral("MARK");
 const QString kDim = QStringLiteral("DIM");
 
-QString LayerOf(BlankStroke stroke) {
+// A marking keeps off the cut layer whatever pen draws it on the picture.
+QString LayerOf(BlankStroke stroke, bool marking = false) {
+    if (marking) return kMark;
     switch (stroke) {
         case BlankStroke::Cut:
             return kCut;
@@ -84,7 +87,7 @@ public:
         const double unit = paper_.drawing.unit;
         for (const BlankShape& shape : paper_.drawing.shapes) {
             if (const auto* line = std::get_if<BlankLine>(&shape)) {
-                dxf_.Line(LayerOf(line->stroke), At(line->from), At(line->to));
+                dxf_.Line(LayerOf(line->stroke, line->marking), At(line->from), At(line->to));
             } else if (const auto* arrow = std::get_if<BlankArrow>(&shape)) {
                 // Arrowheads are sized in millimetres: take the ends over first.
                 const BlankArrow onPaper{Mm(arrow->from), Mm(arrow->to), arrow->form};
@@ -93,8 +96,8 @@ public:
             } else if (const auto* arc = std::get_if<BlankArc>(&shape)) {
                 const QPointF from = At(arc->from), to = At(arc->to);
                 const QPointF centre = (from + to) / 2;
-                dxf_.Arc(LayerOf(arc->stroke), centre, QLineF(from, to).length() / 2, DegreesAbout(centre, from),
-                         DegreesAbout(centre, to));
+                dxf_.Arc(LayerOf(arc->stroke, arc->marking), centre, QLineF(from, to).length() / 2,
+                         DegreesAbout(centre, from), DegreesAbout(centre, to));
             } else if (const auto* label = std::get_if<BlankLabel>(&shape)) {
                 WriteLabel(*label, unit);
             }
@@ -122,6 +125,7 @@ private:
     DxfWriter dxf_{{{kCut, 7, QStringLiteral("CONTINUOUS")},
                     {kCrease, 1, QStringLiteral("DASHED")},
                     {kThin, 8, QStringLiteral("CONTINUOUS")},
+                    {kMark, 5, QStringLiteral("CONTINUOUS")},
                     {kDim, 3, QStringLiteral("CONTINUOUS")}}};
 };
 

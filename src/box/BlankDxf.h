@@ -1,7 +1,8 @@
 #pragma once
 // The box blank as a DXF file for a cutting table or a CAD program: millimetres at full scale, y
-// upwards, cut lines on layer CUT, crease lines on CREASE, marks on THIN, dimensions and the title
-// on DIM, the half circles of the wrap-arounds as arcs. Made from the same shapes as the picture.
+// upwards, cut lines on layer CUT, crease lines on CREASE, thin helper lines on THIN, the marking
+// printed on a wrap-around (signs, letters, a circle) on MARK, dimensions and the title on DIM, the
+// half circles as arcs. Made from the same shapes as the picture.
 #include <QByteArray>
 #include <QString>
 

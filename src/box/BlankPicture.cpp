@@ -3,6 +3,7 @@
 #include <QLineF>
 #include <algorithm>
 
+#include "box/BlankTexts.h"
 #include "box/WrapAroundLayout.h"
 #include "platform/Canvas.h"
 
@@ -75,6 +76,17 @@ void PaintBlankDrawing(Canvas& canvas, const BlankDrawing& drawing) {
             PaintLabel(canvas, *label);
         }
     }
+}
+
+int BlankTitleWidth(const BoxBlankValues& values) {
+    const BlankKind kind = KindOf(values.BoxType);
+    const QString title = kind == BlankKind::Slotted0201 ? Blank0201Title(values.Sizes())
+                                                         : WrapAroundTitle(WrapAroundName(kind), values.Sizes());
+    QImage scratch(1, 1, QImage::Format_RGB888);
+    Canvas canvas(scratch);
+    UseBlankFont(canvas);
+    canvas.font.bold = true;
+    return canvas.TextWidth(title);
 }
 
 BlankPictureFacts DrawBoxBlank(QImage& picture, const BoxBlankValues& values) {

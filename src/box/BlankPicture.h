@@ -25,6 +25,11 @@ struct BlankPictureFacts {
 // Fills the picture white and draws the blank on it at the picture's size.
 BlankPictureFacts DrawBoxBlank(QImage& picture, const BoxBlankValues& values);
 
+// The width in pixels of the blank's title as the picture writes it, and the room the picture
+// leaves left of it.
+int BlankTitleWidth(const BoxBlankValues& values);
+constexpr int kBlankTitleLeft = 20;
+
 // Draws the shapes of a drawing made in picture pixels.
 void PaintBlankDrawing(Canvas& canvas, const BlankDrawing& drawing);
 

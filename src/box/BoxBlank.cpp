@@ -22,6 +22,12 @@ std::span<const BlankCommand> ProgramOf(BlankKind kind) {
     return {};
 }
 
+BlankRows MarkingOf(BlankKind kind) {
+    if (kind == BlankKind::WrapAround8) return WrapAround8Marking;
+    if (kind == BlankKind::WrapAround4) return WrapAround4Marking;
+    return {0, -1};  // the slotted box carries no marking
+}
+
 QString WrapAroundName(BlankKind kind) {
     return LocalizedText(kind == BlankKind::WrapAround8 ? QStringLiteral("Репераунд 8 гр.")
                                                         : QStringLiteral("Репераунд 4 гр."));

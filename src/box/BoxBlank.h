@@ -21,6 +21,8 @@ struct BoxBlankValues {
 // Types 1 and 2 are the wrap-arounds; every other value is the slotted box 0201.
 BlankKind KindOf(int boxType);
 std::span<const BlankCommand> ProgramOf(BlankKind kind);
+// The rows of the program that draw the blank's marking.
+BlankRows MarkingOf(BlankKind kind);
 // The name a wrap-around drawing carries in its title, in the interface language.
 QString WrapAroundName(BlankKind kind);
 

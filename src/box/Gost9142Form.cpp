@@ -15,11 +15,14 @@
 #include "box/BoxDimensionsText.h"
 #include "box/Gost9142Texts.h"
 #include "platform/CommandGuard.h"
+#include "platform/Errors.h"
 #include "platform/FormKit.h"
+#include "platform/FormatPattern.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
 #include "platform/Services.h"
 #include "platform/UpDown.h"
+#include "reports/SavedReport.h"
 #include "shell/Localization.h"
 
 using namespace rz;
@@ -28,6 +31,28 @@ namespace {
 
 constexpr int kClientWidth = 900;
 constexpr int kClientHeight = 345;
+
+// A size or a mass: a number (else the standard conversion message) above zero, since the
+// calculation would show a negative force or mass as a result.
+double ReadPositive(const QLineEdit* edit, const QString& fieldName) {
+    const double value = StrToFloat(edit->text());
+    if (!(value > 0))
+        throw EConvertError(
+            FormatPattern(LocalizedText(QStringLiteral("Поле «%s» должно содержать число больше нуля.")),
+                          {LocalizedText(fieldName)}));
+    return value;
+}
+
+// The stack count as typed: a whole number within the up-down's range. The up-down alone would
+// quietly keep its last valid position.
+int ReadStackCount(const QLineEdit* edit, const UpDown* upDown) {
+    int value = 0;
+    if (!TryStrToInt(edit->text(), value) || value < upDown->minimum() || value > upDown->maximum())
+        throw EConvertError(FormatPattern(
+            LocalizedText(QStringLiteral("Поле «%s» должно содержать целое число от %d до %d.")),
+            {LocalizedText(QStringLiteral("число ящиков в штабеле")), upDown->minimum(), upDown->maximum()}));
+    return value;
+}
 
 }  // namespace
 
@@ -176,16 +201,17 @@ void TFGOST914290::SetInputValues(double ALength, double AWidth, double AHeight,
     Edit2->setText(FloatToStr(AWidth));
     Edit3->setText(FloatToStr(AHeight));
     Edit4->setText(FloatToStr(AGrossWeight));
-    if (ACalculate) Button1Click(nullptr);
+    // Inputs the calculation refuses are reported, and the window opens all the same to mend them.
+    if (ACalculate) RunGuarded(this, [this] { Button1Click(nullptr); });
 }
 
 Gost9142Input TFGOST914290::ReadInput() const {
     Gost9142Input input;
-    input.length = StrToFloat(Edit1->text());
-    input.width = StrToFloat(Edit2->text());
-    input.height = StrToFloat(Edit3->text());
-    input.grossMass = StrToFloat(Edit4->text());
-    input.stackCount = UpDown1->position();
+    input.length = ReadPositive(Edit1, QStringLiteral("длина ящика"));
+    input.width = ReadPositive(Edit2, QStringLiteral("ширина ящика"));
+    input.height = ReadPositive(Edit3, QStringLiteral("высота ящика"));
+    input.grossMass = ReadPositive(Edit4, QStringLiteral("масса брутто"));
+    input.stackCount = ReadStackCount(Edit5, UpDown1);
     input.cutouts = FCutoutsCheckBox->isChecked();
     input.productLoad = FProductLoadCheckBox->isChecked();
     input.humidStorage = FHumidityCheckBox->isChecked();
@@ -258,10 +284,11 @@ void TFGOST914290::WriteReport(const QString& fileName) {
 
 void TFGOST914290::ReportButtonClick(QObject*) {
     Button1Click(nullptr);
-    const QString fileName = services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
-                                                        Gost9142ReportFileName(QDateTime::currentDateTime()),
-                                                        QStringLiteral("PDF файлы (*.pdf)"), QStringLiteral("pdf"));
+    const QString fileName =
+        services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить отчет PDF")),
+                                   Gost9142ReportFileName(QDateTime::currentDateTime()),
+                                   LocalizedText(QStringLiteral("PDF файлы (*.pdf)")), QStringLiteral("pdf"));
     if (fileName.isEmpty()) return;
     WriteGost9142Report(ReportInput(QDateTime::currentDateTime()), fileName);
-    services().OpenDocument(fileName);  // a missing PDF viewer is not reported
+    OpenSavedReport(fileName, this);
 }

@@ -27,7 +27,8 @@ public:
     ~TFGOST914290() override;
 
     // Writes the four numbers (mm, mm, mm, kg) into Edit1 … Edit4 in the general format and, when
-    // ACalculate is set, runs the calculation, whose errors are raised to the caller.
+    // ACalculate is set, runs the calculation; its errors are shown in a message box, so that the
+    // window still opens with the inputs to mend.
     void SetInputValues(double ALength, double AWidth, double AHeight, double AGrossWeight, bool ACalculate);
 
     // Commands. They raise the calculation's errors; the controls run them inside the error guard.

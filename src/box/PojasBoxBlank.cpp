@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QMenuBar>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 #include "box/BlankDxf.h"
@@ -24,8 +25,9 @@ namespace {
 constexpr int kClientWidth = 900;
 constexpr int kClientHeight = 650;
 constexpr int kSmallestPicture = 100;
-// The window can be made smaller than the picture needs, but stays large enough to take hold of.
-constexpr int kMinimumClientWidth = 80, kMinimumClientHeight = 60;
+// The smallest picture on which the dimension labels of a usual box keep clear of each other; a
+// title wider than it widens the window, so that the title is never cut.
+constexpr int kMinimumPictureWidth = 640, kMinimumPictureHeight = 480;
 constexpr double kDefaultGlueFlap = 45;
 
 // The suggested file name: the box type and its inner size.
@@ -71,8 +73,10 @@ TPojasBoxBlankForm::TPojasBoxBlankForm(QWidget* AOwner, double ALength, double A
     const int menuHeight =
         FMenu->heightForWidth(kClientWidth) > 0 ? FMenu->heightForWidth(kClientWidth) : FMenu->sizeHint().height();
     resize(kClientWidth, kClientHeight + menuHeight);
-    setMinimumSize(kMinimumClientWidth, kMinimumClientHeight + menuHeight);
     const QRect area = services().ScreenWorkArea(this);
+    // Absurd sizes make an absurdly long title: the window still fits the screen.
+    const int titleRoom = std::min(BlankTitleWidth(Values()) + 2 * kBlankTitleLeft, area.width());
+    setMinimumSize(std::max(kMinimumPictureWidth, titleRoom), kMinimumPictureHeight + menuHeight);
     move(area.center() - rect().center());
 
     connect(FCopyItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CopyClick(); }); });

@@ -41,11 +41,13 @@ BlankDrawing LayOutWrapAround(BlankKind kind, const BlankSizes& sizes, const Pro
     // The pen the last step left: a half circle is drawn with it.
     BlankStroke pen = BlankStroke::Thin;
     std::vector<LabelBox> placed;
+    const BlankRows marking = MarkingOf(kind);
     for (const ProgramStep& step : WalkBlankProgram(ProgramOf(kind), sizes, placement.scale, placement.start)) {
+        const bool marks = marking.Holds(step.index);
         switch (step.command) {
             case 'L':
                 pen = StrokeOfStyle(step.style);
-                if (Draws(step.style)) shapes.push_back(BlankLine{step.from, step.to, pen});
+                if (Draws(step.style)) shapes.push_back(BlankLine{step.from, step.to, pen, marks});
                 break;
             case 'D': {
                 pen = BlankStroke::Dimension;
@@ -74,7 +76,7 @@ BlankDrawing LayOutWrapAround(BlankKind kind, const BlankSizes& sizes, const Pro
                 break;
             }
             case 'A':
-                shapes.push_back(BlankArc{step.from, step.to, pen});
+                shapes.push_back(BlankArc{step.from, step.to, pen, marks});
                 break;
             default:
                 break;

@@ -56,6 +56,8 @@ public:
         }
     }
 
+    QString Translated(const QString& text) const override { return LocalizedText(text); }
+
     // What the calculation showed after its last step, up to a fault.
     void Finish(const FullCalculationResult& r) { window_.WriteShown(r.shown, written_); }
 

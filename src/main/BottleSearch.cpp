@@ -64,6 +64,7 @@ public:
     }
 
     void Finish(const DiameterSearchResult& r) { window_.WriteShown(r.shown, written_); }
+    QString Translated(const QString& text) const override { return LocalizedText(text); }
 
 private:
     int Row(const DiameterSearchResult& r, double c) const { return h_ - PixelOf((c - r.minima.Best1) * scale_) - 20; }
@@ -130,7 +131,7 @@ void TFBottle::Button6Click() {
     Button2Click(nullptr);
     progressPainted_.invalidate();
     SearchView view(*this);
-    DiameterSearchResult r = SearchDiameters(ReadParameters(), model_, LocalizedText(QStringLiteral("у.е.")), &view);
+    DiameterSearchResult r = SearchDiameters(ReadParameters(), model_, &view);
     model_ = std::move(r.model);
     view.Finish(r);
     // The pictures of the variants are drawn once, for the last one whose level fitted.

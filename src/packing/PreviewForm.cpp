@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "packing/LatticeDrawing.h"
 #include "platform/FormKit.h"
@@ -18,6 +19,11 @@ namespace {
 constexpr int kClientWidth = 900;
 constexpr int kClientHeight = 650;
 constexpr int kPanelHeight = 58;
+// The drawing keeps 245 pixels of its height for titles and dimensions; the smallest window leaves
+// both strips at least 40 pixels high and room for the titles beside them. The panel's text
+// widens it where the text is wider.
+constexpr int kMinimumClientWidth = 560;
+constexpr int kMinimumDrawingHeight = 245 + 2 * 40;
 
 }  // namespace
 
@@ -46,6 +52,7 @@ TPreviewForm::TPreviewForm(QWidget* AOwner, TPreviewKind AKind, double AL, doubl
     root->addWidget(panel);
 
     resize(kClientWidth, kClientHeight);
+    setMinimumSize(std::max(kMinimumClientWidth, root->minimumSize().width()), kMinimumDrawingHeight + kPanelHeight);
     const QRect area = services().ScreenWorkArea(this);
     move(area.center() - rect().center());
 }

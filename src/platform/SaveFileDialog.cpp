@@ -1,5 +1,6 @@
 #include "platform/SaveFileDialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,9 +28,12 @@ void SaveFileDialog::accept() {
         const QFileInfo chosen(files.front());
         // A name that is itself a folder is the dialog's own business: it opens that folder.
         if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
-            ShowErrorMessage(QDir::toNativeSeparators(chosen.absolutePath()) +
-                                 QStringLiteral("\nThe folder does not exist. Check the path and try again."),
-                             this);
+            // Qt's own words for it, in the language of Qt's translations in force.
+            ShowErrorMessage(
+                QCoreApplication::translate(
+                    "QFileDialog", "%1\nDirectory not found.\nPlease verify the correct directory name was given.")
+                    .arg(QDir::toNativeSeparators(chosen.absolutePath())),
+                this);
             return;
         }
     }

@@ -5,6 +5,7 @@
 #include "platform/Errors.h"
 #include "platform/Services.h"
 #include "reports/CalculationReport.h"
+#include "reports/SavedReport.h"
 #include "shell/Localization.h"
 
 namespace rz {
@@ -18,14 +19,13 @@ void ShowReportFailure(QWidget* mainWindow, const QString& reason) {
 }  // namespace
 
 void ExportReport(QWidget* mainWindow, bool optimization) {
-    // The dialog's own title ("Save As") and its wording belong to the system.
-    const QString fileName =
-        services().AskSaveFileName(mainWindow, QString(), SuggestedReportFileName(optimization, services().Now()),
-                                   QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString fileName = services().AskSaveFileName(
+        mainWindow, LocalizedText(QStringLiteral("Сохранить отчёт PDF")),
+        SuggestedReportFileName(optimization, services().Now()), QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (fileName.isEmpty()) return;
     try {
         RecalculateAndWriteReport(mainWindow, optimization, fileName);
-        services().OpenDocument(fileName);  // a missing PDF viewer is not reported
+        OpenSavedReport(fileName, mainWindow);
     } catch (const AppError& error) {
         ShowReportFailure(mainWindow, error.text());
     } catch (const std::exception& error) {

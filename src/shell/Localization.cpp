@@ -18,16 +18,24 @@
 #include "platform/RadioGroup.h"
 #include "platform/TabSheet.h"
 #include "shell/LanguageFile.h"
+#include "shell/QtTranslations.h"
 
 namespace rz {
 
 namespace {
 
 const QString kSourceLanguageFile = QStringLiteral("Russian.lng");
+// The code of the source language, for Qt's own texts while no language file is in force.
+const QString kSourceLanguageCode = QStringLiteral("ru");
+// The line of a language file that names its language's code for Qt's own texts.
+const QString kLanguageCodeLine = QStringLiteral("locale");
 
 // The process-wide state: the language in force, the captions as first seen, the test hooks.
 struct LocalizationState {
     QHash<QString, QString> translations;
+    // The values holding "=" of every line, by name in file order: a source text that holds "="
+    // itself is split there too (see LocalizedText).
+    QHash<QString, QStringList> valuesWithEquals;
     QHash<QString, QString> sourceCaptions;
     QString currentLanguageFile = kSourceLanguageFile;
     QString languageFolderOverride;
@@ -120,9 +128,12 @@ void ListLanguages(QStringList& files, QStringList& names) {
     }
 }
 
-bool LoadLanguage(const QString& fileName) {
+namespace {
+
+bool ReadLanguage(const QString& fileName) {
     LocalizationState& state = State();
     state.translations.clear();
+    state.valuesWithEquals.clear();
     // A language is a file of the language folder: a name from settings.ini that reaches
     // elsewhere ("../x", "/etc/x") is treated as a missing file.
     if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) || fileName.contains(QLatin1Char('\\')) ||
@@ -133,8 +144,11 @@ bool LoadLanguage(const QString& fileName) {
     std::vector<LanguageLine> lines;
     if (!ReadLanguageFile(path, lines)) return false;
     QHash<QString, QString> translations;
-    for (LanguageLine& line : lines)
+    QHash<QString, QStringList> valuesWithEquals;
+    for (LanguageLine& line : lines) {
+        if (line.value.contains(QLatin1Char('='))) valuesWithEquals[line.name] << line.value;
         if (!translations.contains(line.name)) translations.insert(line.name, std::move(line.value));
+    }
     state.currentLanguageFile = fileName;
     try {
         IniFile settings(SettingsFileName());
@@ -145,16 +159,34 @@ bool LoadLanguage(const QString& fileName) {
         return false;
     }
     state.translations = std::move(translations);
+    state.valuesWithEquals = std::move(valuesWithEquals);
     return true;
+}
+
+}  // namespace
+
+bool LoadLanguage(const QString& fileName) {
+    const bool loaded = ReadLanguage(fileName);
+    // Without a language file in force the interface shows the source language.
+    UseQtTranslations(loaded ? State().translations.value(kLanguageCodeLine) : kSourceLanguageCode);
+    return loaded;
 }
 
 QString CurrentLanguageFile() { return State().currentLanguageFile; }
 
 QString LocalizedText(const QString& text) {
-    const QHash<QString, QString>& translations = State().translations;
-    const auto found = translations.constFind(text);
-    if (found == translations.constEnd() || found->isEmpty()) return text;
-    return *found;
+    const LocalizationState& state = State();
+    const auto found = state.translations.constFind(text);
+    if (found != state.translations.constEnd() && !found->isEmpty()) return *found;
+    // A text holding "=" (as "(K0=1,86)") is written in the file as it stands, "=" and its
+    // translation; the line's name then ends at the text's first "=", and its value begins with
+    // the rest of the text and "=".
+    const qsizetype equals = text.indexOf(QLatin1Char('='));
+    if (equals < 0) return text;
+    const QString rest = text.mid(equals + 1) + QLatin1Char('=');
+    for (const QString& value : state.valuesWithEquals.value(text.left(equals)))
+        if (value.startsWith(rest) && value.size() > rest.size()) return value.mid(rest.size());
+    return text;
 }
 
 QString CaptionOf(const QObject* component) {
@@ -255,6 +287,9 @@ void SetLanguageFolderForTests(const QString& folder) {
 
 void SetUserInterfaceEnglishCheckForTests(std::function<bool()> check) { State().englishCheck = std::move(check); }
 
-void ResetLocalizationForTests() { State() = LocalizationState{}; }
+void ResetLocalizationForTests() {
+    State() = LocalizationState{};
+    UseQtTranslations(QString());
+}
 
 }  // namespace rz

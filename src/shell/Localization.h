@@ -17,6 +17,8 @@ QString SettingsFileName();
 QString LanguageFolder();
 // Two parallel lists: file names (with extension) and display names.
 void ListLanguages(QStringList& files, QStringList& names);
+// Also puts Qt's own texts into the language whose code the file's line "locale" names (the
+// source language, Russian, when the file does not load).
 bool LoadLanguage(const QString& fileName);
 QString CurrentLanguageFile();
 // The translation of a source text, or the text itself.
@@ -43,8 +45,8 @@ bool UserInterfaceIsEnglish();
 // the one that asks the system.
 void SetLanguageFolderForTests(const QString& folder);
 void SetUserInterfaceEnglishCheckForTests(std::function<bool()> check);
-// Forgets the loaded language, the remembered captions and the test hooks; the current language
-// becomes "Russian.lng" again, as at start.
+// Forgets the loaded language, the remembered captions and the test hooks, and leaves Qt's texts
+// untranslated; the current language becomes "Russian.lng" again, as at start.
 void ResetLocalizationForTests();
 
 }  // namespace rz

@@ -6,6 +6,7 @@
 #include <QResizeEvent>
 #include <memory>
 
+#include "platform/FormatPattern.h"
 #include "platform/Services.h"
 #include "shell/Localization.h"
 
@@ -102,7 +103,7 @@ QString FileVersionText() {
 }
 
 QString SplashCreditText() {
-    return QStringLiteral("Версия ") + FileVersionText() + QStringLiteral(" | Автор: Varorive");
+    return FormatPattern(LocalizedText(QStringLiteral("Версия %s | Автор: Varorive")), {FileVersionText()});
 }
 
 void ConfigureAsAboutWindow(TProjectSplash* splash, QWidget* mainWindow) {

@@ -8,7 +8,7 @@
 
 #include "box/Blank0201.h"
 #include "box/BlankTexts.h"
-#include "box/OpenEnds.h"
+#include "box/CutContours.h"
 #include "platform/NumberFormat.h"
 
 using namespace rz;
@@ -82,16 +82,21 @@ TEST(Blank0201, OutlineIsOneClosedCutContourWithSixCreases) {
     for (const BlankSizes& sizes : {kWorked, BlankSizes{120.5, 80.25, 333, 0}, BlankSizes{10, 900, 5, 7}}) {
         const Blank0201Frame mm = Blank0201FrameIn(sizes, kGlue, Blank0201PaperSpace(sizes, kGlue));
         const std::vector<BlankLine> lines = Blank0201Outline(mm);
-        const auto open = OpenEnds(CutSegments(lines), 0.01);
-        EXPECT_TRUE(open.empty()) << sizes.L << " x " << sizes.B << ": open at " << open.front().at.x() << ", "
-                                  << open.front().at.y();
+        const CutContours outline = JoinCutLines(CutSegments(lines), 0.01);
+        EXPECT_TRUE(outline.looseEnds.isEmpty())
+            << sizes.L << " x " << sizes.B << ": " << outline.Faults().toStdString();
+        // Without a board the slots have no width: their sides meet the edges at one point.
+        if (sizes.W > 0) {
+            EXPECT_TRUE(outline.Clean()) << outline.Faults().toStdString();
+            EXPECT_EQ(outline.loops.size(), 1u);
+        }
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                                 [](const BlankLine& l) { return l.stroke == BlankStroke::Crease; }),
                   6);
     }
     // On the picture too, after the rounding of every boundary.
     const auto space = Blank0201PictureSpace(kWorked, kGlue, 900, 650);
-    EXPECT_TRUE(OpenEnds(CutSegments(Blank0201Outline(Blank0201FrameIn(kWorked, kGlue, *space)))).empty());
+    EXPECT_TRUE(JoinCutLines(CutSegments(Blank0201Outline(Blank0201FrameIn(kWorked, kGlue, *space)))).Clean());
 }
 
 TEST(Blank0201, MillimetreFrameIsTheBlankAtFullScale) {

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
+#include "box/BlankPicture.h"
 #include "box/PojasBoxBlank.h"
 #include "platform/Errors.h"
 #include "platform/ImageView.h"
@@ -76,20 +77,22 @@ TEST_F(BoxBlankWindow, GlueFlapOfZeroOrLessIsTheUsual45) {
 TEST_F(BoxBlankWindow, ResizingDrawsAnewAtTheNewSizeAndCopyTakesThatPicture) {
     auto form = Shown();
     const int menu = form->height() - form->FImage->height();
-    form->resize(600, 400 + menu);
+    form->resize(700, 500 + menu);
     QApplication::processEvents();
-    EXPECT_EQ(form->FImage->size(), QSize(600, 400));
-    EXPECT_EQ(form->Picture().size(), QSize(600, 400));
-    EXPECT_DOUBLE_EQ(form->Inspect()["values"].toObject()["scale"].toDouble(), (600.0 - 175) / 1057);
+    EXPECT_EQ(form->FImage->size(), QSize(700, 500));
+    EXPECT_EQ(form->Picture().size(), QSize(700, 500));
+    EXPECT_DOUBLE_EQ(form->Inspect()["values"].toObject()["scale"].toDouble(), (700.0 - 175) / 1057);
 
     form->FCopyItem->trigger();
     const QImage copied = QApplication::clipboard()->image();
-    EXPECT_EQ(copied.size(), QSize(600, 400));
+    EXPECT_EQ(copied.size(), QSize(700, 500));
     EXPECT_EQ(copied.convertToFormat(QImage::Format_RGB888), form->Picture());
 }
 
 TEST_F(BoxBlankWindow, UnderAHundredPixelsThePictureIsLeftAsItWas) {
     auto form = Shown();
+    // The window's minimum keeps a user well above this; the drawing keeps its rule all the same.
+    form->setMinimumSize(0, 0);
     const QImage before = form->Picture();
     const int menu = form->height() - form->FImage->height();
     form->resize(99, 400 + menu);
@@ -102,6 +105,41 @@ TEST_F(BoxBlankWindow, UnderAHundredPixelsThePictureIsLeftAsItWas) {
     form->resize(400, 100 + menu);
     QApplication::processEvents();
     EXPECT_EQ(form->Picture().size(), QSize(400, 100));  // white: no room for the 0201 blank
+}
+
+// Made as small as it goes, the window still shows the whole title and keeps every label of the
+// blank inside the picture: 640 x 480 below the menu, wider where a title needs it.
+TEST_F(BoxBlankWindow, TheSmallestWindowShowsTheWholeTitleAndEveryLabel) {
+    auto inkIn = [](const QImage& picture, QRect area) {
+        int ink = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) ink += qGray(picture.pixel(x, y)) < 128;
+        return ink;
+    };
+    for (const char* language : {"Russian.lng", "English.lng"})
+        for (int type : {0, 1, 2})
+            for (const BoxBlankValues& box :
+                 {BoxBlankValues{300, 200, 100, 3, 45, type}, BoxBlankValues{235, 176, 201, 3, 45, type}}) {
+                SCOPED_TRACE(QStringLiteral("%1, type %2, %3 mm").arg(language).arg(type).arg(box.L).toStdString());
+                ASSERT_TRUE(LoadLanguage(language));
+                TPojasBoxBlankForm form(nullptr, box.L, box.B, box.H, box.W, box.Glue, box.BoxType);
+                form.setAttribute(Qt::WA_DontShowOnScreen);
+                form.show();
+                form.resize(1, 1);
+                QApplication::processEvents();
+                ASSERT_EQ(form.FImage->size(), QSize(640, 480));
+                const QImage picture = form.Picture();
+                EXPECT_TRUE(form.Inspect()["values"].toObject()["drawn"].toBool());
+                // Nothing reaches the picture's edges: no title runs out, no label is pushed off.
+                EXPECT_EQ(inkIn(picture, QRect(0, 0, 3, 480)), 0);
+                EXPECT_EQ(inkIn(picture, QRect(637, 0, 3, 480)), 0);
+                EXPECT_LE(BlankTitleWidth(box) + 2 * kBlankTitleLeft, 640);
+            }
+    // A title longer than the picture's least width widens the window.
+    const BoxBlankValues large{1234567.8, 2345678.9, 3456789.1, 12.5, 45, 2};
+    TPojasBoxBlankForm form(nullptr, large.L, large.B, large.H, large.W, large.Glue, large.BoxType);
+    EXPECT_GT(BlankTitleWidth(large) + 2 * kBlankTitleLeft, 640);
+    EXPECT_EQ(form.minimumWidth(), BlankTitleWidth(large) + 2 * kBlankTitleLeft);
 }
 
 TEST_F(BoxBlankWindow, ExitClosesTheWindow) {

@@ -104,7 +104,7 @@ TEST_F(Gost9142Batch, ReportFileFailsLikeTheCommand) {
     TFGOST914290& w = Window();
     QTemporaryDir folder;
     ApplyControlValues(&w, Gost9142Values{{"Edit2", "0"}});
-    EXPECT_THROW(WriteGost9142ReportFile(w, folder.filePath("a.pdf")), EZeroDivide);
+    EXPECT_THROW(WriteGost9142ReportFile(w, folder.filePath("a.pdf")), EConvertError);  // a width above zero
     EXPECT_FALSE(QFile::exists(folder.filePath("a.pdf")));
     ApplyControlValues(&w, Gost9142Values{{"Edit2", "200"}});
     EXPECT_THROW(WriteGost9142ReportFile(w, folder.filePath("no/such/folder/a.pdf")), EInOutError);

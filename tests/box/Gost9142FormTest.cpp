@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,20 +146,59 @@ TEST_F(Gost9142Window, InputErrorsEndTheCalculationWithTheStandardMessage) {
     EXPECT_EQ(services_.MessageTexts(), QStringList{"'3,5' is not a valid floating point value"});
     EXPECT_EQ(services_.messages.front().kind, MessageKind::Error);
     EXPECT_EQ(ResultTexts(w), kDesigned);  // nothing changed
+}
 
-    services_.messages.clear();
-    w.Edit4->setText("3");
-    w.Edit2->setText("0");
+// Numbers the calculation would turn into a negative force or mass, and stack counts the up-down
+// would quietly replace by its last position, stop before anything is shown; the window stays
+// usable and calculates once the field is mended.
+TEST_F(Gost9142Window, SizesMassAndStackCountOutsideTheirRangesStopWithAMessage) {
+    const QString positive = QStringLiteral("Поле «%1» должно содержать число больше нуля.");
+    const QString stack = QStringLiteral("Поле «число ящиков в штабеле» должно содержать целое число от 0 до 100.");
+    struct Case {
+        const char* edit;
+        const char* text;
+        QString message;
+    };
+    const Case cases[] = {
+        {"Edit1", "-300", positive.arg("длина ящика")},
+        {"Edit2", "0", positive.arg("ширина ящика")},
+        {"Edit3", "-0.5", positive.arg("высота ящика")},
+        {"Edit4", "-3", positive.arg("масса брутто")},
+        {"Edit4", "0", positive.arg("масса брутто")},
+        {"Edit5", "1000", stack},
+        {"Edit5", "101", stack},
+        {"Edit5", "-1", stack},
+        {"Edit5", "abc", stack},
+        {"Edit5", "2.5", stack},
+    };
+    TFGOST914290& w = Window();
     w.Button1->click();
-    EXPECT_EQ(services_.MessageTexts(), QStringList{"Floating point division by zero"});
-    // Force and mass were shown before the shape factor failed.
-    EXPECT_EQ(ResultTexts(w), (QStringList{"617.4", "50.6", "0", "0", "0", "-"}));
-
-    services_.messages.clear();
-    w.Edit1->setText("0");  // and the width still 0
-    w.Button1->click();
-    EXPECT_EQ(services_.MessageTexts(), QStringList{"Invalid floating point operation"});
-    EXPECT_EQ(w.Label10->text(), "617.4");  // 0 / 0 at the shape factor, after the force
+    ASSERT_EQ(ResultTexts(w), kWorkedExample);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.edit) + " = " + c.text);
+        auto* edit = w.findChild<QLineEdit*>(c.edit);
+        const QString good = edit->text();
+        services_.messages.clear();
+        edit->setText(QString::fromUtf8(c.text));
+        w.Button1->click();
+        EXPECT_EQ(services_.MessageTexts(), QStringList{c.message});
+        EXPECT_EQ(ResultTexts(w), kWorkedExample);  // the last results stay
+        edit->setText(good);
+        services_.messages.clear();
+        w.Button1->click();
+        EXPECT_TRUE(services_.messages.empty());
+    }
+    // The ends of the range are stack counts.
+    for (const char* count : {"0", "100"}) {
+        w.Edit5->setText(count);
+        w.Button1->click();
+        EXPECT_TRUE(services_.messages.empty()) << count;
+    }
+    // The report command checks the same way and asks for no file.
+    w.Edit4->setText("-1");
+    w.FReportButton->click();
+    EXPECT_EQ(services_.MessageTexts(), QStringList{positive.arg("масса брутто")});
+    EXPECT_TRUE(services_.saveDialogTitles.isEmpty());
 }
 
 TEST_F(Gost9142Window, ProductLoadBoxDisablesTheHumidityBoxKeepingItsMark) {
@@ -186,8 +226,11 @@ TEST_F(Gost9142Window, SetInputValuesWritesGeneralFormatAndCalculatesOnRequest) 
 
     w.SetInputValues(300, 200, 100, 3, true);
     EXPECT_EQ(ResultTexts(w), kWorkedExample);
-    // The caller's guard shows the error; the window is then not shown.
-    EXPECT_THROW(w.SetInputValues(300, 0, 100, 3, true), EZeroDivide);
+    // The main window passes a gross mass it cannot read as 0: the message says so, and the window
+    // opens all the same with the last results.
+    EXPECT_NO_THROW(w.SetInputValues(300, 200, 100, 0, true));
+    EXPECT_EQ(services_.MessageTexts(), QStringList{"Поле «масса брутто» должно содержать число больше нуля."});
+    EXPECT_EQ(ResultTexts(w), kWorkedExample);
 }
 
 TEST_F(Gost9142Window, ClipboardImportFillsTheDimensionsOnly) {
@@ -242,6 +285,18 @@ TEST_F(Gost9142Window, ReportIsWrittenToTheChosenFileAndOpened) {
     EXPECT_TRUE(bytes.startsWith("%PDF-1.4\r\n"));
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 595 842]"));
     EXPECT_TRUE(bytes.endsWith("%%EOF"));
+}
+
+TEST_F(Gost9142Window, WithoutAViewerTheMessageTellsWhereTheReportWent) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("report.pdf");
+    services_.saveAnswers.push_back(path);
+    services_.documentsOpen = false;
+    Window().FReportButton->click();
+    EXPECT_TRUE(QFile::exists(path));
+    ASSERT_EQ(services_.messages.size(), 1u);
+    EXPECT_EQ(services_.messages[0].text, "Отчёт сохранён: " + QDir::toNativeSeparators(path));
+    EXPECT_EQ(services_.messages[0].kind, MessageKind::Information);
 }
 
 TEST_F(Gost9142Window, CancelledDialogLeavesTheLabelsRecalculatedAndWritesNothing) {

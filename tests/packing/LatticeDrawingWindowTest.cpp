@@ -77,6 +77,24 @@ TEST_F(LatticeWindowTest, FourByThreeCellsGiveSlotsAtTheQuartersAndThirds) {
     // The slot depths add up to the strip height: 69 + 104 = 173.5 rounded down.
 }
 
+// Made as small as it goes, the window still draws both strips with their slots and shows the
+// whole of its panel's text.
+TEST_F(LatticeWindowTest, TheSmallestWindowStillDrawsBothStrips) {
+    TPreviewForm window(nullptr, pkLattice, 230, 171, 201, 0, 4, 3);
+    ShowOffscreen(window);
+    window.resize(1, 1);
+    QApplication::processEvents();
+    EXPECT_EQ(window.size(), QSize(560, 383));
+    const QImage drawing = window.Picture();
+    ASSERT_EQ(drawing.height(), 383 - 58);
+    // Strips 40 pixels high: the longitudinal one from y = 52, the transverse one from 197.
+    EXPECT_TRUE(AnyIn(drawing, QRect(55, 50, 30, 5), kNavy));
+    EXPECT_TRUE(AnyIn(drawing, QRect(55, 195, 30, 5), kNavy));
+    EXPECT_EQ(GapsInEdge(drawing, 58, 95, 92).size(), 3);   // three slots from below
+    EXPECT_EQ(GapsInEdge(drawing, 58, 86, 197).size(), 2);  // two from above
+    EXPECT_LE(window.PanelText->sizeHint().width(), window.PanelText->width());
+}
+
 TEST_F(LatticeWindowTest, OneByOneCellsNeedNoPartitionsButShowBothStrips) {
     TPreviewForm window(nullptr, pkLattice, 300, 200, 101, 0, 1, 1);
     EXPECT_TRUE(window.PanelText->text().endsWith("Продольных перегородок: 0    Поперечных перегородок: 0"));

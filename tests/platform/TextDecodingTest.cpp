@@ -32,3 +32,16 @@ TEST(TextDecoding, BytesThatAreNotUtf8AreNeverHalfDecodedAsUtf8) {
     EXPECT_EQ(FromWindows1251(QByteArray("\x80\x98\xFF")), QString::fromUtf16(u"Ђ\uFFFDя"));
     EXPECT_EQ(FromWindows1251(QByteArray("a\0b", 3)).size(), 3);
 }
+
+TEST(TextDecoding, EveryCharacterOfTheCodePageGoesBackToItsByte) {
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == 0x98) continue;  // no character
+        const QString character = FromWindows1251(QByteArray(1, char(byte)));
+        const auto back = ToWindows1251(character.at(0).unicode());
+        ASSERT_TRUE(back.has_value()) << byte;
+        EXPECT_EQ(*back, byte);
+    }
+    EXPECT_FALSE(ToWindows1251(u'×'));
+    EXPECT_FALSE(ToWindows1251(0xFFFD));
+    EXPECT_FALSE(ToWindows1251(0x0460));  // a Cyrillic letter the code page lacks
+}

@@ -2,6 +2,7 @@
 // the calculation, the written file opened, and every failure told in one message.
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +16,7 @@
 #include "shell/BottleFeatures.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/WorkingFolder.h"
 
 using namespace rz;
 using namespace rz::test;
@@ -52,15 +54,12 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        previousFolder_ = QDir::currentPath();
-        QDir::setCurrent(folder_.path());
         fake_.fixedNow = QDateTime(QDate(2024, 1, 31), QTime(15, 45, 2));
         window_ = std::make_unique<TFBottle>(TFBottle::Options{false, false, true});
         window_->FormActivate();  // the first showing calculates
     }
     void TearDown() override {
         window_.reset();
-        QDir::setCurrent(previousFolder_);
         LocalizationFixture::TearDown();
     }
 
@@ -78,8 +77,7 @@ protected:
     }
 
     SaveDialogRecorder fake_;
-    QTemporaryDir folder_;
-    QString previousFolder_;
+    WorkingFolder folder_;
     std::unique_ptr<TFBottle> window_;
 };
 
@@ -181,6 +179,27 @@ TEST_F(ReportExportTest, AFileThatCannotBeWrittenIsToldAndNothingIsLeft) {
     }
     EXPECT_EQ(FolderEntries(), before);
     EXPECT_TRUE(fake_.openedDocuments.isEmpty());
+}
+
+// When no application opens the written file, a short message tells where it went; that is no
+// error. The dialog's title is the program's own text, in the interface language.
+TEST_F(ReportExportTest, WithoutAViewerTheMessageTellsWhereTheReportWent) {
+    fake_.documentsOpen = false;
+    Export(false, Path("criterion.pdf"));
+    EXPECT_EQ(fake_.saveDialogTitles, QStringList("Сохранить отчёт PDF"));
+    EXPECT_EQ(fake_.openedDocuments, QStringList(Path("criterion.pdf")));
+    ASSERT_EQ(fake_.messages.size(), 1u);
+    EXPECT_EQ(fake_.messages[0].text, "Отчёт сохранён: " + QDir::toNativeSeparators(Path("criterion.pdf")));
+    EXPECT_EQ(fake_.messages[0].kind, MessageKind::Information);
+
+    WriteLanguage("English.lng",
+                  "language=English\nОтчёт сохранён: %s=Report saved: %s\n"
+                  "Сохранить отчёт PDF=Save PDF report\n");
+    ASSERT_TRUE(LoadLanguage("English.lng"));
+    fake_.messages.clear();
+    Export(true, Path("optimization.pdf"));
+    EXPECT_EQ(fake_.saveDialogTitles.back(), "Save PDF report");
+    EXPECT_EQ(fake_.MessageTexts(), QStringList("Report saved: " + QDir::toNativeSeparators(Path("optimization.pdf"))));
 }
 
 TEST_F(ReportExportTest, TheMessageFollowsTheLanguage) {

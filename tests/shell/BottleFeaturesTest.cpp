@@ -243,6 +243,22 @@ TEST_F(BottleFeaturesTest, ALanguageSwitchFillsTheResultsAgainAsAnActivationDoes
     EXPECT_EQ(massInStrengthWindow, grossMass);
 }
 
+// Qt's translations switch with the language; the language change Qt announces to every window
+// brings no second calculation (each calculation here warns about the nominal volume once).
+TEST_F(BottleFeaturesTest, ALanguageSwitchCalculatesOnceWhileQtsTextsSwitchToo) {
+    WriteLanguage("Russian.lng", kRussian + "locale=ru\n");
+    WriteLanguage("English.lng", kEnglish + "locale=en\n");
+    auto window = MakeWindow();
+    window->Edit26->setText("0.5");
+    for (const char* file : {"English.lng", "Russian.lng"}) {
+        fake_.messages.clear();
+        LanguageItem(Controller(*window)->LanguageMenu(), file)->trigger();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fake_.messages.size(), 1u) << file << ": " << fake_.MessageTexts().join("; ").toStdString();
+    }
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
 TEST_F(BottleFeaturesTest, WithoutAnApplicationForHtmlTheGuideOpensInTheProgramsOwnWindow) {
     WriteGuide("UserGuide_RU.html");
     auto window = MakeWindow();

@@ -47,6 +47,14 @@ TEST_F(Localization, TextsTranslateOnlyByTheirExactName) {
         {"x=1\rОтчёты=Reports\ry=2", "Отчёты", "Reports"},
         {"x=1\r\rОтчёты=Reports\n\ny=2", "y", "2"},
         {"Отчёты=Reports", "Помощь", "Помощь"},
+        // A text that holds "=" stands in the file as it is, "=" and the translation: the line's
+        // name ends at the text's first "=", and the rest of the text opens its value.
+        {"Влажность (K0=1,86)=Humidity (K0=1.86)\n", "Влажность (K0=1,86)", "Humidity (K0=1.86)"},
+        {"a=b=c=d\n", "a=b", "c=d"},     // the translation may hold "=" itself
+        {"a=c=x\na=b=y\n", "a=b", "y"},  // the line whose value goes on as the text does
+        {"a=b=\n", "a=b", "a=b"},        // nothing after the text: untranslated
+        {"a=bc=x\n", "a=b", "a=b"},      // "=" must follow the whole text
+        {"A=b=x\n", "a=b", "a=b"},
     };
     for (const Case& c : cases) {
         WriteLanguage("Test.lng", c.file);
@@ -128,9 +136,9 @@ TEST_F(Localization, ALanguageNameThatLeavesTheLanguageFolderIsNotLoaded) {
     WriteLanguage("English.lng", "Отчёты=Reports\n");
     QDir(languages_.path()).mkdir("sub");
     WriteLanguage("sub/Hidden.lng", "Отчёты=Hidden\n");
-    for (const QString& name : {QStringLiteral("sub/Hidden.lng"), QStringLiteral("../lang/English.lng"),
-                                QStringLiteral("sub\\Hidden.lng"), languages_.filePath("English.lng"),
-                                QStringLiteral("..")}) {
+    for (const QString& name :
+         {QStringLiteral("sub/Hidden.lng"), QStringLiteral("../lang/English.lng"), QStringLiteral("sub\\Hidden.lng"),
+          languages_.filePath("English.lng"), QStringLiteral("..")}) {
         EXPECT_FALSE(LoadLanguage(name)) << name.toStdString();
         EXPECT_EQ(LocalizedText("Отчёты"), "Отчёты");
     }

@@ -44,11 +44,10 @@ std::vector<std::pair<QString, QString>> Captions(const QWidget& window) {
     return captions;
 }
 
-// A text holding "=" cannot be named in a language file (the name ends at the first "="), and the
-// language items show each language's own name.
+// The language items show each language's own name.
 void ExpectNoRussianCaption(const QWidget& window, const QStringList& exempt = {}) {
     for (const auto& [name, caption] : Captions(window)) {
-        if (caption.contains(QLatin1Char('=')) || exempt.contains(caption)) continue;
+        if (exempt.contains(caption)) continue;
         EXPECT_FALSE(HasCyrillic(caption)) << name.toStdString() << ": " << caption.toStdString();
     }
 }

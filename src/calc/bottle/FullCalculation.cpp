@@ -19,11 +19,6 @@ double Num(const QString& text) { return StrToFloat(text); }
 
 QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 
-// "cost (per litre на 1л.)" of the results panel.
-QString CostWithShare(double cost, double share) {
-    return FormatDecimals(cost, 3) + QStringLiteral(" (") + FormatDecimals(share, 2) + QStringLiteral(" на 1л.)");
-}
-
 // Whole grams shown as kilograms.
 QString Kilograms(double grams) { return FormatDecimals(static_cast<double>(Round(grams)) / 1000, 3); }
 
@@ -72,6 +67,18 @@ public:
 
 private:
     DesignParameters& p() { return r_.parameters; }
+
+    // A value of the results panel and its unit, the unit in the interface language.
+    QString WithUnit(const QString& value, const char* unit) const {
+        const QString source = QString::fromUtf8(unit);
+        return value + QLatin1Char(' ') + (observer_ ? observer_->Translated(source) : source);
+    }
+
+    // "cost (per litre на 1л.)" of the results panel.
+    QString CostWithShare(double cost, double share) const {
+        return FormatDecimals(cost, 3) + QStringLiteral(" (") + WithUnit(FormatDecimals(share, 2), "на 1л.") +
+               QLatin1Char(')');
+    }
 
     void Show(CalculationStep step, const char* control, const QString& text) {
         // What is shown is what a later step reads, as the window's controls would give it.
@@ -264,7 +271,7 @@ private:
         Show(step, "Label60", CostWithShare(s.GlassCost, shares.glass));
         Show(step, "Label64", CostWithShare(s.LatticeCost, shares.lattice));
         Show(step, "Label62", CostWithShare(s.BoxCost, shares.box));
-        Show(step, "Label66", FormatDecimals(shares.pallet, 3) + QStringLiteral(" на 1 л."));
+        Show(step, "Label66", WithUnit(FormatDecimals(shares.pallet, 3), "на 1 л."));
         Show(step, "Edit45", FormatDecimals(s.BoxL, 0));
         Show(step, "Edit46", FormatDecimals(s.BoxW, 0));
         Show(step, "Edit47", FormatDecimals(s.BoxH, 0));
@@ -278,10 +285,10 @@ private:
         const double productDensity = Num(p().productDensity);
         r_.masses = ProductMassesOf(productDensity, Num(p().bottleMass), s);
         const ProductMasses& masses = r_.masses;
-        Show(CalculationStep::ProductMassesShown, "Label100", FormatDecimals(masses.net, 0) + QStringLiteral(" г."));
+        Show(CalculationStep::ProductMassesShown, "Label100", WithUnit(FormatDecimals(masses.net, 0), "г."));
         Show(CalculationStep::ProductMassesShown, "Label102",
-             FormatDecimals(masses.bottleGross, 0) + QStringLiteral(" г."));
-        Show(CalculationStep::ProductMassesShown, "Label105", Kilograms(masses.boxNet) + QStringLiteral(" кг."));
+             WithUnit(FormatDecimals(masses.bottleGross, 0), "г."));
+        Show(CalculationStep::ProductMassesShown, "Label105", WithUnit(Kilograms(masses.boxNet), "кг."));
         Done(CalculationStep::ProductMassesShown);
 
         const double latticeGrammage = Num(p().latticeGrammage);
@@ -289,11 +296,11 @@ private:
         r_.palletNetMass = PalletNetMass(masses, s);
         r_.palletGrossMass = PalletGrossMass(r_.boxGrossMass, s);
         Show(CalculationStep::PackMassesShown, "Label103", Kilograms(r_.boxGrossMass));
-        Show(CalculationStep::PackMassesShown, "Label109", Kilograms(r_.palletNetMass) + QStringLiteral(" кг."));
-        Show(CalculationStep::PackMassesShown, "Label107", Kilograms(r_.palletGrossMass) + QStringLiteral(" кг."));
+        Show(CalculationStep::PackMassesShown, "Label109", WithUnit(Kilograms(r_.palletNetMass), "кг."));
+        Show(CalculationStep::PackMassesShown, "Label107", WithUnit(Kilograms(r_.palletGrossMass), "кг."));
         Done(CalculationStep::PackMassesShown);
 
-        Show(CalculationStep::VolumeShown, "Label5", FormatDecimals(g.Volume, 2) + QStringLiteral(" л."));
+        Show(CalculationStep::VolumeShown, "Label5", WithUnit(FormatDecimals(g.Volume, 2), "л."));
         Done(CalculationStep::VolumeShown);
 
         r_.level = FillLevel(pr, g, s.NominalVolume);

@@ -82,6 +82,8 @@ class CalculationObserver {
 public:
     virtual ~CalculationObserver() = default;
     virtual void Reached(CalculationStep step, const FullCalculationResult& result) = 0;
+    // The units of the shown values in the interface's language; the source texts without one.
+    virtual QString Translated(const QString& text) const { return text; }
 };
 
 // Starts from `start`, the working state of the caller (a fresh one for a design on its own; the

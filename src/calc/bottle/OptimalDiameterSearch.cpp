@@ -11,8 +11,9 @@ namespace {
 
 class Search {
 public:
-    Search(DiameterSearchResult& r, const QString& moneyUnit, SearchObserver* observer)
-        : r_(r), moneyUnit_(moneyUnit), observer_(observer) {}
+    Search(DiameterSearchResult& r, SearchObserver* observer)
+        : r_(r), moneyUnit_(observer ? observer->Translated(QStringLiteral("у.е.")) : QStringLiteral("у.е.")),
+          observer_(observer) {}
 
     void Run() {
         PackagingState& s = r_.model.state;
@@ -136,12 +137,12 @@ private:
 
 
 DiameterSearchResult SearchDiameters(const DesignParameters& parameters, VariantEvaluator model,
-                                     const QString& moneyUnit, SearchObserver* observer) {
+                                     SearchObserver* observer) {
     DiameterSearchResult result;
     result.parameters = parameters;
     result.model = std::move(model);
     try {
-        Search(result, moneyUnit, observer).Run();
+        Search(result, observer).Run();
     } catch (...) {
         result.error = std::current_exception();
     }
@@ -152,7 +153,7 @@ DesignSearch DiameterSearch(const DesignParameters& parameters, SearchObserver* 
     DesignSearch run;
     run.calculation = FullCalculation(parameters);
     if (run.calculation.error) return run;
-    run.search = SearchDiameters(run.calculation.parameters, run.calculation.model, QStringLiteral("у.е."), observer);
+    run.search = SearchDiameters(run.calculation.parameters, run.calculation.model, observer);
     return run;
 }
 

@@ -48,12 +48,12 @@ public:
     // A step of the search reached; the window draws the graph here. An exception thrown here
     // stops the search like a fault of its own.
     virtual void Reached(CalculationStep step, const DiameterSearchResult& result) = 0;
+    // The unit of money in the interface's language; the source text without one.
+    virtual QString Translated(const QString& text) const { return text; }
 };
 
-// The search from the state a full calculation left: its parameters and working model. The unit
-// of money is the text the minima are shown with (the interface's own word for it).
+// The search from the state a full calculation left: its parameters and working model.
 DiameterSearchResult SearchDiameters(const DesignParameters& parameters, VariantEvaluator model,
-                                     const QString& moneyUnit = QStringLiteral("у.е."),
                                      SearchObserver* observer = nullptr);
 
 // The full calculation and the search of a design on its own.

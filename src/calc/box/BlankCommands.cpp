@@ -8,6 +8,12 @@ constexpr int NoStyle = BlankStyle::None;
 
 // Each row: command, KL, KB, KH, KW, constant, style, heading; the comment gives the row's number
 // and its length (or offset) in the box sizes.
+
+// The sign above the letters, the letters "ДН" and the circle after them.
+const BlankRows WrapAround4Marking = {80, 110};
+// The sign on the third panel.
+const BlankRows WrapAround8Marking = {117, 126};
+
 const std::array<BlankCommand, 111> WrapAround4Commands = {{
     {'L', 0, 0, 0, 0, 50, Move, 270},     // 0: 50
     {'L', 0, 1, 0, 1, -1, Cut, 180},      // 1: B + W − 1
@@ -123,8 +129,10 @@ const std::array<BlankCommand, 111> WrapAround4Commands = {{
 }};
 
 const std::array<BlankCommand, 127> WrapAround8Commands = {{
-    {'L', 0.5, 0.5, 0, 4.5, 0, Move, 270},   // 0: 0.5L + 0.5B + 4.5W
-    {'L', 0.5, 0, 0, -4.5, 8, Cut, 90},      // 1: 0.5L − 4.5W + 8
+    // Rows 0 and 1 are W shorter than the printed ones: the left edge begins W higher, where row 76
+    // ends it (the second half of the drawing stands W higher, see row 58); row 1 ends where it did.
+    {'L', 0.5, 0.5, 0, 3.5, 0, Move, 270},   // 0: 0.5L + 0.5B + 3.5W
+    {'L', 0.5, 0, 0, -5.5, 8, Cut, 90},      // 1: 0.5L − 5.5W + 8
     {'L', 0, 0.22, 0, 0, 0, Cut, 135},       // 2: 0.22B
     {'L', 0, 0.5, 0, -5, 0, Cut, 90},        // 3: 0.5B − 5W
     {'L', 0, 0.68, 0, 1.5, 0, Cut, 180},     // 4: 0.68B + 1.5W
@@ -165,11 +173,13 @@ const std::array<BlankCommand, 127> WrapAround8Commands = {{
     {'L', 0, 0.5, 0, -7, 0, Cut, 300},       // 39: 0.5B − 7W
     {'L', 0, -0.5, 1, 8, 0, Cut, 360},       // 40: −0.5B + H + 8W
     {'L', 0, 0.5, 0, -7, 0, Cut, 60},        // 41: 0.5B − 7W
-    {'L', 0, 0.22, 0, 0, 0, Cut, 90},        // 42: 0.22B
+    // Rows 42 and 46 trade their pens: the inner edge of the flap is cut in one stroke from the flap
+    // to the panel corner, where the cut of row 49 begins (cut as row 42, it stopped W short).
+    {'L', 0, 0.22, 0, 0, 0, Move, 90},       // 42: 0.22B
     {'L', 0, 0, 1, 1, 0, Crease, 180},       // 43: H + W
     {'L', 0, 0.22, 0, 0, 0, Move, 270},      // 44: 0.22B
     {'L', 0, 0, 1, 1, 0, Crease, 360},       // 45: H + W
-    {'L', 0, 0.22, 0, 1, 0, Move, 90},       // 46: 0.22B + W
+    {'L', 0, 0.22, 0, 1, 0, Cut, 90},        // 46: 0.22B + W
     {'L', 1, 0, 0, -9, 16, Crease, 90},      // 47: L − 9W + 16
     {'L', 1, 0, 0, -9, 16, Move, 270},       // 48: L − 9W + 16
     {'L', 0, 0.22, 0, 0, 0, Cut, 315},       // 49: 0.22B
@@ -182,16 +192,17 @@ const std::array<BlankCommand, 127> WrapAround8Commands = {{
     {'L', 1, 0, 0, -9, 16, Crease, 90},      // 56: L − 9W + 16
     {'L', 1, 0, 0, -9, 16, Move, 270},       // 57: L − 9W + 16
     // Its mirror, row 38, walks 0.22B + W: from here on the drawing stands W higher than the
-    // first half, and the left edge runs on W past the point where it began.
+    // first half (rows 0, 1, 62 and 66 make up for it).
     {'L', 0, 0.22, 0, 0, 0, Cut, 270},       // 58: 0.22B
     {'L', 0, 0.5, 0, -7, 0, Cut, 300},       // 59: 0.5B − 7W
     {'L', 0, -0.5, 1, 8, 0, Cut, 360},       // 60: −0.5B + H + 8W
     {'L', 0, 0.5, 0, -7, 0, Cut, 60},        // 61: 0.5B − 7W
-    {'L', 0, 0.22, 0, 0, 0, Cut, 90},        // 62: 0.22B
+    // Rows 62 and 66 as rows 42 and 46: the cut reaches the corner where row 69 begins.
+    {'L', 0, 0.22, 0, 0, 0, Move, 90},       // 62: 0.22B
     {'L', 0, 0, 1, 1, 0, Crease, 180},       // 63: H + W
     {'L', 0, 0.22, 0, 0, 0, Move, 270},      // 64: 0.22B
     {'L', 0, 0, 1, 1, 0, Crease, 360},       // 65: H + W
-    {'L', 0, 0.22, 0, 1, 0, Move, 90},       // 66: 0.22B + W
+    {'L', 0, 0.22, 0, 1, 0, Cut, 90},        // 66: 0.22B + W
     {'L', 1, 0, 0, -9, 16, Crease, 90},      // 67: L − 9W + 16
     {'L', 1, 0, 0, -9, 16, Move, 270},       // 68: L − 9W + 16
     {'L', 0, 0.22, 0, 0, 0, Cut, 315},       // 69: 0.22B

@@ -29,4 +29,14 @@ struct BlankCommand {
 extern const std::array<BlankCommand, 111> WrapAround4Commands;
 extern const std::array<BlankCommand, 127> WrapAround8Commands;
 
+// A run of program rows, first to last inclusive.
+struct BlankRows {
+    int first, last;
+    bool Holds(int row) const { return row >= first && row <= last; }
+};
+// The rows that draw the marking printed on each blank: drawn with the pens their rows name, but no
+// part of the outline, so that a cutting table never cuts them.
+extern const BlankRows WrapAround4Marking;
+extern const BlankRows WrapAround8Marking;
+
 }  // namespace rz

@@ -18,6 +18,8 @@ enum class BlankStroke {
 struct BlankLine {
     QPointF from, to;
     BlankStroke stroke = BlankStroke::Cut;
+    // Part of the marking printed on the blank: drawn with its stroke's pen, never cut.
+    bool marking = false;
 };
 
 // A dimension line with arrowheads at both ends. The heads are drawn in one of two fixed forms,
@@ -32,6 +34,7 @@ struct BlankArrow {
 struct BlankArc {
     QPointF from, to;
     BlankStroke stroke = BlankStroke::Thin;
+    bool marking = false;
 };
 
 // A text by its top-left corner, or by its top edge centred between centreLeft and centreRight.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/TextDecoding.h"
+
 namespace rz {
 namespace {
 
@@ -21,6 +23,10 @@ QByteArray PointGroups(int code, QPointF p) {
     return NumberGroup(code, p.x()) + NumberGroup(code + 10, p.y()) + NumberGroup(code + 20, 0);
 }
 
+// The code page lacks the multiplication sign of the sizes "300.0 × 200.0"; some readers show
+// its escape \U+00D7 as it stands, every reader shows the letter x.
+constexpr char16_t kMultiplicationSign = 0x00D7;
+
 // Dash 5 mm, gap 2.5 mm, at full scale.
 constexpr double kDash = 5, kGap = 2.5;
 
@@ -29,11 +35,14 @@ constexpr double kDash = 5, kGap = 2.5;
 QByteArray DxfText(const QString& text) {
     QByteArray out;
     for (const QChar c : text) {
-        const ushort u = c.unicode();
+        const char16_t u = c.unicode();
+        const auto byte = ToWindows1251(u);
         if (u == '%')
             out += "%%%";
-        else if (u >= 0x20 && u < 0x7F)
-            out += char(u);
+        else if (u == kMultiplicationSign)
+            out += 'x';
+        else if (byte && u >= 0x20 && u != 0x7F)  // control characters stay out of a text line
+            out += char(*byte);
         else
             out += "\\U+" + QByteArray::number(u, 16).toUpper().rightJustified(4, '0');
     }
@@ -85,6 +94,7 @@ void DxfWriter::Text(const QString& layer, QPointF at, double height, const QStr
     Point(10, at);
     Group(40, height);
     Group(1, DxfText(text));
+    Group(7, kDxfTextStyle);
     if (align == Align::Centre) {
         Group(72, "1");
         Point(11, at);
@@ -105,6 +115,8 @@ QByteArray DxfWriter::Document() const {
     group(2, "HEADER");
     group(9, "$ACADVER");
     group(1, "AC1009");
+    group(9, "$DWGCODEPAGE");
+    group(3, "ANSI_1251");
     headerPoint("$INSBASE", QPointF(0, 0));
     headerPoint("$EXTMIN", QPointF(minX_, minY_));
     headerPoint("$EXTMAX", QPointF(maxX_, maxY_));
@@ -151,17 +163,21 @@ QByteArray DxfWriter::Document() const {
 
     group(0, "TABLE");
     group(2, "STYLE");
-    group(70, "1");
-    group(0, "STYLE");
-    group(2, "STANDARD");
-    group(70, "0");
-    out += NumberGroup(40, 0);
-    out += NumberGroup(41, 1);
-    out += NumberGroup(50, 0);
-    group(71, "0");
-    out += NumberGroup(42, 2.5);
-    group(3, "txt");
-    group(4, "");
+    group(70, "2");
+    auto style = [&out, &group](const QByteArray& name, const QByteArray& font) {
+        group(0, "STYLE");
+        group(2, name);
+        group(70, "0");
+        out += NumberGroup(40, 0);
+        out += NumberGroup(41, 1);
+        out += NumberGroup(50, 0);
+        group(71, "0");
+        out += NumberGroup(42, 2.5);
+        group(3, font);
+        group(4, "");
+    };
+    style("STANDARD", "txt");
+    style(kDxfTextStyle, kDxfTextFont);
     group(0, "ENDTAB");
     group(0, "ENDSEC");
 

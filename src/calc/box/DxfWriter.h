@@ -1,6 +1,8 @@
 #pragma once
-// A drawing exchange file (DXF R12, plain ASCII) of lines, arcs and single-line texts on named
-// layers, in millimetres with y upwards. Texts outside ASCII are written as \U+XXXX.
+// A drawing exchange file (DXF R12) of lines, arcs and single-line texts on named layers, in
+// millimetres with y upwards. The texts are stored in the Windows Cyrillic code page, which the
+// header names, and drawn in a text style whose font has Cyrillic letters; the rest of the file
+// is ASCII.
 #include <QByteArray>
 #include <QPointF>
 #include <QString>
@@ -40,8 +42,13 @@ private:
     bool empty_ = true;
 };
 
-// The text as DXF R12 stores it: ASCII, other characters as \U+XXXX, "%" doubled out of the way
-// of the control codes.
+// The text as the file stores it: in code page 1251, "×" as the letter x, any other character the
+// code page lacks as \U+XXXX, "%" as the control code of a percent sign.
 QByteArray DxfText(const QString& text);
+
+// The text style of every text. CAD programs that draw their own stroke fonts (LibreCAD) draw a
+// style in the font its name names; the others take the font file. Both have Cyrillic letters.
+inline constexpr const char* kDxfTextStyle = "OpenGostTypeA-Regular";
+inline constexpr const char* kDxfTextFont = "arial.ttf";
 
 }  // namespace rz

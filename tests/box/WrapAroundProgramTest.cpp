@@ -7,7 +7,8 @@
 
 #include "box/BlankCommands.h"
 #include "box/BlankProgram.h"
-#include "box/OpenEnds.h"
+#include "box/BoxBlank.h"
+#include "box/CutContours.h"
 
 using namespace rz;
 
@@ -15,10 +16,13 @@ namespace {
 
 const BlankSizes kWorked{300, 200, 100, 3};
 
-// The cut lines and flap outlines of a walk in millimetres, tagged with their rows.
-std::vector<Segment> CutSegments(std::span<const BlankCommand> program, const BlankSizes& sizes) {
+// The cut lines and flap outlines of a walk in millimetres, tagged with their rows; the marking
+// rows are left out.
+std::vector<Segment> CutSegments(std::span<const BlankCommand> program, const BlankSizes& sizes,
+                                 BlankRows marking = {0, -1}) {
     std::vector<Segment> cut;
     for (const ProgramStep& step : WalkBlankProgram(program, sizes, 1, QPointF(0, 0))) {
+        if (marking.Holds(step.index)) continue;
         if (step.command == 'L' && step.style == BlankStyle::Cut) cut.push_back({step.from, step.to, step.index});
         if (step.command == 'F') {
             cut.push_back({step.from, step.offsetFrom, step.index});
@@ -73,6 +77,13 @@ TEST(WrapAroundProgram, TablesHoldEveryRowAsDesigned) {
     EXPECT_EQ(WrapAround8Commands[58].KB, 0.22);
     EXPECT_EQ(WrapAround8Commands[58].KW, 0);
     EXPECT_EQ(WrapAround8Commands[38].KW, 1);
+    // The rows that close the eight-panel outline: 42 and 46, 62 and 66 trade their pens, and
+    // rows 0 and 1 are W shorter, so that the left edge begins where row 76 ends it.
+    for (int row : {42, 62}) EXPECT_EQ(WrapAround8Commands[row].Style, BlankStyle::Move) << row;
+    for (int row : {46, 66}) EXPECT_EQ(WrapAround8Commands[row].Style, BlankStyle::Cut) << row;
+    EXPECT_EQ(WrapAround8Commands[0].KW, 3.5);
+    EXPECT_EQ(WrapAround8Commands[1].KW, -5.5);
+    EXPECT_EQ(WrapAround8Commands[76].KW, -4.5);
     const BlankCommand& last = WrapAround8Commands[126];
     EXPECT_EQ(last.KB, 0.11);
     EXPECT_EQ(last.Style, BlankStyle::Thin);
@@ -115,43 +126,34 @@ TEST(WrapAroundProgram, NoPlaceWhereThePictureHasNoRoomOrTheBlankNoSize) {
     EXPECT_TRUE(ProgramDrawable(WrapAround8Commands, BlankSizes{1e9, 1e9, 1e9, 3}));
 }
 
-TEST(WrapAroundProgram, FourPanelOutlineCloses) {
-    for (const BlankSizes& sizes : {kWorked, BlankSizes{250, 180, 320, 5}, BlankSizes{400, 90, 60, 0}}) {
-        // The outline closes; the only open ends are the strokes of the marking sign drawn with
-        // the cutting pen (rows 89 to 104: a triangle on two feet and a letter).
-        for (const OpenEnd& end : OpenEnds(CutSegments(WrapAround4Commands, sizes)))
-            for (int row : end.tags) EXPECT_TRUE(row >= 89 && row <= 104) << "row " << row;
-    }
-    // The outline proper: everything cut before the sign is one closed contour.
-    std::vector<Segment> outline;
-    for (const Segment& s : CutSegments(WrapAround4Commands, kWorked))
-        if (s.tag < 89) outline.push_back(s);
-    EXPECT_TRUE(OpenEnds(outline).empty());
-}
-
-TEST(WrapAroundProgram, EightPanelOutlineClosesOnlyForBoardWithoutThickness) {
-    EXPECT_TRUE(OpenEnds(CutSegments(WrapAround8Commands, BlankSizes{300, 200, 100, 0})).empty());
-
-    // With a board: the left edge runs on W past its start (row 58 leaves the second half W
-    // higher), and the inner edges of both bottom flaps (rows 42 and 62) stop W short of the
-    // panel corner where the next cut (rows 49 and 69) begins.
-    const auto open = OpenEnds(CutSegments(WrapAround8Commands, kWorked));
-    ASSERT_EQ(open.size(), 6u);
-    struct Pair {
-        int first, second;
+TEST(WrapAroundProgram, CutRowsMakeOneClosedOutlineAndTheMarkingIsNoPartOfIt) {
+    struct Case {
+        BlankKind kind;
+        std::span<const BlankCommand> program;
     };
-    for (const Pair pair : {Pair{1, 76}, Pair{42, 49}, Pair{62, 69}}) {
-        auto find = [&](int row) {
-            return std::find_if(open.begin(), open.end(), [&](const OpenEnd& e) {
-                return std::find(e.tags.begin(), e.tags.end(), row) != e.tags.end();
-            });
-        };
-        const auto a = find(pair.first), b = find(pair.second);
-        ASSERT_NE(a, open.end()) << pair.first;
-        ASSERT_NE(b, open.end()) << pair.second;
-        EXPECT_NEAR(a->at.x(), b->at.x(), 1e-9);
-        EXPECT_NEAR(std::abs(a->at.y() - b->at.y()), kWorked.W, 1e-9);
-    }
+    const Case cases[] = {{BlankKind::WrapAround4, WrapAround4Commands}, {BlankKind::WrapAround8, WrapAround8Commands}};
+    for (const Case& c : cases)
+        for (const BlankSizes& sizes : {kWorked, BlankSizes{250, 180, 320, 5}, BlankSizes{123.4, 56.7, 89.1, 2.5}}) {
+            SCOPED_TRACE(QStringLiteral("%1 x %2 x %3, board %4")
+                             .arg(sizes.L)
+                             .arg(sizes.B)
+                             .arg(sizes.H)
+                             .arg(sizes.W)
+                             .toStdString());
+            const CutContours outline = JoinCutLines(CutSegments(c.program, sizes, MarkingOf(c.kind)));
+            EXPECT_TRUE(outline.Clean()) << outline.Faults().toStdString();
+            EXPECT_EQ(outline.loops.size(), 1u);
+        }
+    // The eight-panel outline also closes for a board without thickness.
+    EXPECT_TRUE(JoinCutLines(CutSegments(WrapAround8Commands, BlankSizes{300, 200, 100, 0})).Clean());
+
+    // The four-panel marking: the letters "ДН" are drawn with the cutting pen (rows 89 to 104), and
+    // cut with the outline they would leave loose ends.
+    EXPECT_FALSE(JoinCutLines(CutSegments(WrapAround4Commands, kWorked)).Clean());
+    int markingCuts = 0;
+    for (int row = WrapAround4Marking.first; row <= WrapAround4Marking.last; ++row)
+        if (WrapAround4Commands[row].Style == BlankStyle::Cut) ++markingCuts;
+    EXPECT_EQ(markingCuts, 10);
 }
 
 TEST(WrapAroundProgram, WalkOnAPictureIsTheWalkInMillimetresScaled) {

@@ -1,8 +1,10 @@
 #pragma once
 // Texts that arrive from other programs: UTF-8 (with or without a byte-order mark) when the bytes
-// are valid UTF-8, otherwise the Cyrillic Windows code page 1251 that older Russian tools write.
+// are valid UTF-8, otherwise the Cyrillic Windows code page 1251 that older Russian tools write;
+// and the way back into that code page, for files older programs read (DXF R12).
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace rz {
 
@@ -11,5 +13,7 @@ bool IsValidUtf8(const QByteArray& bytes);
 QString FromWindows1251(const QByteArray& bytes);
 // UTF-8 when valid (a leading byte-order mark dropped), otherwise Windows-1251.
 QString DecodeUtf8OrWindows1251(const QByteArray& bytes);
+// The Windows-1251 byte of a character; nothing for a character the code page lacks.
+std::optional<unsigned char> ToWindows1251(char16_t character);
 
 }  // namespace rz

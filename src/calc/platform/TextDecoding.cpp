@@ -7,6 +7,7 @@ namespace rz {
 namespace {
 
 // 0x80 to 0xBF of Windows-1251; from 0xC0 on the code page runs А…я in order.
+constexpr char16_t kUndefined = 0xFFFD, kCapitalA = 0x0410, kSmallYa = 0x044F;
 constexpr std::array<char16_t, 64> kUpperHalf = {
     0x0402, 0x0403, 0x201A, 0x0453, 0x201E, 0x2026, 0x2020, 0x2021, 0x20AC, 0x2030, 0x0409, 0x2039, 0x040A,
     0x040C, 0x040B, 0x040F, 0x0452, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0xFFFD, 0x2122,
@@ -35,7 +36,7 @@ QString FromWindows1251(const QByteArray& bytes) {
         else if (b < 0xC0)
             text += QChar(kUpperHalf[b - 0x80]);
         else
-            text += QChar(char16_t(0x0410 + (b - 0xC0)));
+            text += QChar(char16_t(kCapitalA + (b - 0xC0)));
     }
     return text;
 }
@@ -43,6 +44,16 @@ QString FromWindows1251(const QByteArray& bytes) {
 QString DecodeUtf8OrWindows1251(const QByteArray& bytes) {
     if (!IsValidUtf8(bytes)) return FromWindows1251(bytes);
     return QString::fromUtf8(bytes.startsWith(kUtf8Bom) ? bytes.mid(kUtf8Bom.size()) : bytes);
+}
+
+std::optional<unsigned char> ToWindows1251(char16_t character) {
+    if (character < 0x80) return static_cast<unsigned char>(character);
+    if (character >= kCapitalA && character <= kSmallYa)
+        return static_cast<unsigned char>(0xC0 + (character - kCapitalA));
+    if (character == kUndefined) return std::nullopt;
+    for (size_t i = 0; i < kUpperHalf.size(); ++i)
+        if (kUpperHalf[i] == character) return static_cast<unsigned char>(0x80 + i);
+    return std::nullopt;
 }
 
 }  // namespace rz
