@@ -114,12 +114,14 @@ int RunGrid() {
     std::vector<double> cpu;
     double slowestMs = -1;
     rz::LayerSizes slowest{};
+    std::uint64_t mostSteps = 0;
     const std::vector<GridCase> grid = Grid();
     for (const GridCase& c : grid) {
         const Solved s = Solve(c.sizes);
         const rz::LayerSolution& r = s.solution;
         cpu.push_back(s.cpuMs);
         if (s.cpuMs > slowestMs) slowestMs = s.cpuMs, slowest = c.sizes;
+        mostSteps = std::max(mostSteps, r.workSteps);
         const std::string fault = PatternFault(r, c.sizes);
         if (!fault.empty() || r.perLayer < c.threeBlock) {
             ++faults;
@@ -145,6 +147,8 @@ int RunGrid() {
     std::printf("wrong patterns or below the three-block count: %d\n", faults);
     std::printf("solve time, processor: median %.4f ms, 95%% %.3f ms, largest %.1f ms (%s)\n", Quantile(cpu, 0.5),
                 Quantile(cpu, 0.95), slowestMs, Describe(slowest).c_str());
+    std::printf("work budget: %llu steps; the most any case took: %llu\n",
+                static_cast<unsigned long long>(rz::kLayerWorkBudget), static_cast<unsigned long long>(mostSteps));
     return faults == 0 ? 0 : 1;
 }
 

@@ -40,9 +40,9 @@ enum class LayerMethod {
     LShapes,    // and L-shaped pieces
 };
 
-// The steps the search may take for one layer. A step is a piece asked for a target or a split looked at
-// (see LayerSearch); a step costs 0.05–0.15 µs, so the budget is one to two seconds of processor time. The
-// slowest case of bench/layers' grid and literature instances finishes within it.
+// The steps the search may take for one layer (see LayerSearch for what a step is). A step costs
+// 0.05–0.15 µs, so the whole budget is 0.6–1.5 s of processor time; the slowest case of bench/layers' grid
+// and literature instances (1140 × 1140, box 120 × 110) finishes in 10.4 million steps.
 constexpr std::uint64_t kLayerWorkBudget = 12'000'000;
 
 // Why the search ended. Every reason but Finished leaves `complete` false: a denser layer may exist, up to

@@ -122,7 +122,7 @@ TEST(BestLayer, NoPalletGivesAnEmptyLayer) {
 }
 
 TEST(BestLayerJob, ACancelStopsTheSearchWithTheBestSoFar) {
-    // 120 × 110 on 1140 × 1140 takes the search seconds.
+    // 120 × 110 on 1140 × 1140 takes the search most of a second: the cancel comes long before its end.
     const BestLayerRequest request = RequestFor(1140, 1140, 120, 110);
     bool told = false;
     BestLayerJob job(request, LayerOptions{}, [&told] { told = true; });

@@ -177,7 +177,7 @@ TEST_F(BestLayerWindowTest, SavesTheBestPatternAsJsonAndCsvAndCopiesThePlan) {
 }
 
 TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
-    // 120 × 110 on 1140 × 1140 takes the search seconds; ten minutes would never end it first.
+    // 120 × 110 on 1140 × 1140 takes the search most of a second: the window closes long before its end.
     PreviewArguments a;
     a.innerLength = 114;
     a.innerWidth = 104;
