@@ -20,14 +20,21 @@ using namespace rz;
 
 namespace {
 
-// Outer box 580 × 130 (3 mm board) on a 1140 × 1140 pallet: three blocks hold 12, the search 16.
-PreviewArguments Box580x130() {
+// A box of the inner size (3 mm board: 6 mm more outside) on a 1140 × 1140 pallet.
+PreviewArguments OnSquarePallet(double innerLength, double innerWidth) {
     PreviewArguments a;
-    a.innerLength = 574;
-    a.innerWidth = 124;
+    a.innerLength = innerLength;
+    a.innerWidth = innerWidth;
     a.palletLength = a.palletWidth = 1140;
     return a;
 }
+
+// Outer box 580 × 130: three blocks hold 12, the search 16.
+PreviewArguments Box580x130() { return OnSquarePallet(574, 124); }
+
+// Outer box 120 × 110: the longest search of the benchmark grid, most of a second, so a close or a stop comes
+// long before its end.
+PreviewArguments Box120x110() { return OnSquarePallet(114, 104); }
 
 struct OpenedBest {
     QJsonObject description;
@@ -177,12 +184,7 @@ TEST_F(BestLayerWindowTest, SavesTheBestPatternAsJsonAndCsvAndCopiesThePlan) {
 }
 
 TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
-    // 120 × 110 on 1140 × 1140 takes the search most of a second: the window closes long before its end.
-    PreviewArguments a;
-    a.innerLength = 114;
-    a.innerWidth = 104;
-    a.palletLength = a.palletWidth = 1140;
-    TPalletizerPreviewForm& w = Open(a);
+    TPalletizerPreviewForm& w = Open(Box120x110());
     {
         TBestLayerForm best(&w, w.BestRequest(),
                             BestLayerStack{w.Inspect()["values"].toObject()["FBoxHeight"].toDouble(), 1});
@@ -219,12 +221,7 @@ TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
 }
 
 TEST_F(BestLayerWindowTest, TheStopButtonEndsTheSearchAndTheWindowSaysItWasCancelled) {
-    // 120 × 110 on 1140 × 1140: the longest search of the benchmark grid, most of a second.
-    PreviewArguments a;
-    a.innerLength = 114;
-    a.innerWidth = 104;
-    a.palletLength = a.palletWidth = 1140;
-    TPalletizerPreviewForm& w = Open(a);
+    TPalletizerPreviewForm& w = Open(Box120x110());
     TBestLayerForm best(&w, w.BestRequest(), BestLayerStack{});
     best.setAttribute(Qt::WA_DontShowOnScreen);
     best.show();
