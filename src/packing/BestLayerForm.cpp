@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QLabel>
 #include <QMenu>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -82,11 +84,16 @@ void TBestLayerForm::BuildControls() {
     FCount->setTextFormat(Qt::PlainText);
     MakeBold(FCount, 10);
     panelLayout->addWidget(FCount, 1);
+    auto* searchRow = new QHBoxLayout;
     FProgress = Named(new QProgressBar(panel), "FProgress");
     FProgress->setRange(0, 0);  // no end known: it only shows that the search runs
     FProgress->setTextVisible(false);
     FProgress->setFixedHeight(12);
-    panelLayout->addWidget(FProgress);
+    searchRow->addWidget(FProgress, 1);
+    FStopButton = Named(new QPushButton(LocalizedText(QStringLiteral("Остановить поиск")), panel), "FStopButton");
+    connect(FStopButton, &QPushButton::clicked, this, [this] { StopClick(); });
+    searchRow->addWidget(FStopButton);
+    panelLayout->addLayout(searchRow);
     layout->addWidget(panel);
 
     FPopupMenu = Named(new QMenu(this), "FPopupMenu");
@@ -102,6 +109,7 @@ void TBestLayerForm::BuildControls() {
 void TBestLayerForm::ShowSearching() {
     FCount->setText(SearchingText());
     FProgress->setVisible(true);
+    FStopButton->setVisible(true);
     FSavePatternItem->setEnabled(false);
 }
 
@@ -112,6 +120,7 @@ void TBestLayerForm::ShowResult() {
     FHasResult = true;
     FCount->setText(BestLayerCountText(FBest));
     FProgress->setVisible(false);
+    FStopButton->setVisible(false);
     FSavePatternItem->setEnabled(true);
     FPaint->update();
 }
@@ -120,6 +129,10 @@ void TBestLayerForm::WaitForResult() {
     if (FHasResult) return;
     FJob->Wait();
     ShowResult();
+}
+
+void TBestLayerForm::StopClick() {
+    if (FJob) FJob->RequestCancel();
 }
 
 void TBestLayerForm::done(int result) {
@@ -174,6 +187,7 @@ QJsonObject BestLayerDescription(const BestLayer& best) {
     description.insert(QStringLiteral("perLayer"), best.perLayer);
     description.insert(QStringLiteral("upperBound"), static_cast<qint64>(best.upperBound));
     description.insert(QStringLiteral("complete"), best.complete);
+    description.insert(QStringLiteral("stop"), QString::fromLatin1(LayerStopName(best.stop)));
     description.insert(QStringLiteral("placements"), placements);
     return description;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The best layer window, opened from the palletizer: the plan of the densest layer found for its pallet
 // and box, its count beside the three-block count and the upper bound. The search runs on a thread of
-// its own while the window shows that it is searching; closing the window stops it. A right click on the
-// plan copies it or saves the pattern in the palletizer's pattern formats.
+// its own while the window shows that it is searching and offers to stop it; closing the window stops it
+// too. A right click on the plan copies it or saves the pattern in the palletizer's pattern formats.
 #include <QDialog>
 #include <QJsonObject>
 #include <memory>
@@ -14,6 +14,7 @@
 
 class QAction;
 class QLabel;
+class QPushButton;
 class QMenu;
 class QProgressBar;
 
@@ -50,10 +51,13 @@ public:
     // The commands of the plan's context menu; they raise file errors to the caller.
     void CopyPictureClick();
     void SavePatternClick();
+    // Stops the search with the best found so far, which the window then shows as cancelled.
+    void StopClick();
 
     rz::PaintBox* FPaint = nullptr;
     QLabel* FCount = nullptr;
     QProgressBar* FProgress = nullptr;
+    QPushButton* FStopButton = nullptr;  // shown while the search runs
     QMenu* FPopupMenu = nullptr;
     QAction* FCopyItem = nullptr;
     QAction* FSavePatternItem = nullptr;
@@ -75,7 +79,8 @@ private:
     std::unique_ptr<rz::BestLayerJob> FJob;
 };
 
-// The "best" member of a window description: {"perLayer", "upperBound", "complete", "placements"}.
+// The "best" member of a window description: {"perLayer", "upperBound", "complete", "stop", "placements"};
+// "stop" names why the search ended (LayerStopName), complete is false exactly when it is not "finished".
 QJsonObject BestLayerDescription(const rz::BestLayer& best);
 
 // The best layer as the pattern file writes it.

@@ -35,12 +35,25 @@ QString BestLayerCountText(const BestLayer& best) {
             break;
     }
     QString text = FormatText(LocalizedText(pattern), {best.perLayer, best.threeBlock, best.upperBound});
-    if (!best.complete) {
-        const bool outOfTime = best.stop == LayerStop::TimeLimit || best.stop == LayerStop::Cancelled;
-        text += QLatin1Char(' ') + LocalizedText(outOfTime ? QStringLiteral("(лучшее за отведённое время)")
-                                                           : QStringLiteral("(поиск не завершён)"));
-    }
+    const QString stop = LayerStopText(best.stop);
+    if (!stop.isEmpty()) text += QLatin1Char(' ') + stop;
     return text;
+}
+
+QString LayerStopText(LayerStop stop) {
+    switch (stop) {
+        case LayerStop::Finished:
+            return {};
+        case LayerStop::WorkBudget:
+            return LocalizedText(QStringLiteral("(поиск остановлен: исчерпан предел объёма работы)"));
+        case LayerStop::SplitLimit:
+            return LocalizedText(QStringLiteral("(поиск остановлен: исчерпан предел разбиений ниже границы)"));
+        case LayerStop::Cancelled:
+            return LocalizedText(QStringLiteral("(поиск прерван)"));
+        case LayerStop::TooLarge:
+            return LocalizedText(QStringLiteral("(поиск не выполнялся: слишком много ящиков или размеров)"));
+    }
+    return {};
 }
 
 QString SearchingText() { return LocalizedText(QStringLiteral("Поиск…")); }

@@ -11,9 +11,13 @@ namespace rz {
 enum class CountForm { One, Few, Many };
 CountForm RussianCountForm(std::int64_t count);
 
-// "Найдено: 11 ящиков в слое; трёхблочная схема: 10; верхняя граница: 11", marked when the search
-// stopped early.
+// "Найдено: 11 ящиков в слое; трёхблочная схема: 10; верхняя граница: 11", followed by LayerStopText when
+// the search stopped early.
 QString BestLayerCountText(const BestLayer& best);
+
+// Why the search stopped before it could prove its layer the densest, in parentheses: the work budget, the
+// split limit below the bound, a cancel, or a layer too large to search. Empty when it finished.
+QString LayerStopText(LayerStop stop);
 
 // Shown while the search runs.
 QString SearchingText();

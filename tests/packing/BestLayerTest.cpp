@@ -2,8 +2,6 @@
 // honest upper bound, and searched on a thread that a cancel stops.
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "packing/BestLayer.h"
 #include "packing/BestLayerChecks.h"
 #include "packing/BestLayerJob.h"
@@ -29,12 +27,6 @@ BestLayerRequest RequestFor(double palletLength, double palletWidth, double boxL
     return r;
 }
 
-LayerOptions Patient() {
-    LayerOptions o;
-    o.timeLimit = std::chrono::minutes(1);  // a busy machine cannot change the answer
-    return o;
-}
-
 }  // namespace
 
 TEST(BestLayer, BeatsThreeBlocksWithARealLayer) {
@@ -51,7 +43,7 @@ TEST(BestLayer, BeatsThreeBlocksWithARealLayer) {
         SCOPED_TRACE(c.boxLength);
         const BestLayerRequest request = RequestFor(c.palletLength, c.palletWidth, c.boxLength, c.boxWidth);
         ASSERT_EQ(request.threeBlock, c.threeBlock);
-        const BestLayer best = SolveBestLayer(request, Patient());
+        const BestLayer best = SolveBestLayer(request);
         EXPECT_TRUE(best.searched);
         EXPECT_EQ(best.perLayer, c.best);
         EXPECT_EQ(best.threeBlock, c.threeBlock);
@@ -66,9 +58,9 @@ TEST(BestLayer, WhereRoundingCostsABoxThePalletizersPatternStays) {
     const BestLayerRequest request = RequestFor(1200.9, 1000, 400.3, 300);
     ASSERT_GT(request.threeBlock, 0);
     const LayerSizes whole = WholeMillimetreSizes(1200.9, 1000, 400.3, 300);
-    ASSERT_LT(SolvePalletLayer(whole, Patient()).perLayer, request.threeBlock);
+    ASSERT_LT(SolvePalletLayer(whole).perLayer, request.threeBlock);
 
-    const BestLayer best = SolveBestLayer(request, Patient());
+    const BestLayer best = SolveBestLayer(request);
     EXPECT_FALSE(best.searched);
     EXPECT_EQ(best.perLayer, request.threeBlock);
     ASSERT_EQ(best.boxes.size(), request.threeBlockPlacements.size());
@@ -130,24 +122,21 @@ TEST(BestLayer, NoPalletGivesAnEmptyLayer) {
 }
 
 TEST(BestLayerJob, ACancelStopsTheSearchWithTheBestSoFar) {
-    // 120 × 110 on 1140 × 1140 takes the search seconds.
+    // 120 × 110 on 1140 × 1140 takes the search most of a second: the cancel comes long before its end.
     const BestLayerRequest request = RequestFor(1140, 1140, 120, 110);
-    LayerOptions options;
-    options.timeLimit = std::chrono::minutes(10);
     bool told = false;
-    BestLayerJob job(request, options, [&told] { told = true; });
+    BestLayerJob job(request, LayerOptions{}, [&told] { told = true; });
     job.Cancel();
     ASSERT_TRUE(job.Done());
     EXPECT_TRUE(told);
     EXPECT_FALSE(job.Result().complete);
+    EXPECT_EQ(job.Result().stop, LayerStop::Cancelled);
     EXPECT_GE(job.Result().perLayer, request.threeBlock);
     EXPECT_EQ(BestLayerFault(job.Result().boxes, 1140, 1140, 120, 110), "");
 }
 
 TEST(BestLayerJob, DestroyedWhileSearchingItStopsAndJoins) {
-    LayerOptions options;
-    options.timeLimit = std::chrono::minutes(10);
-    for (int i = 0; i < 3; ++i) BestLayerJob job(RequestFor(1140, 1140, 120, 110), options);
+    for (int i = 0; i < 3; ++i) BestLayerJob job(RequestFor(1140, 1140, 120, 110), LayerOptions{});
 }
 
 TEST(BestLayerTexts, RussianCountForms) {
@@ -165,7 +154,7 @@ TEST(BestLayerTexts, RussianCountForms) {
 
 class BestLayerTextTest : public LocalizationFixture {};
 
-TEST_F(BestLayerTextTest, CountTextNamesTheThreeCountsAndAnEarlyStop) {
+TEST_F(BestLayerTextTest, CountTextNamesTheThreeCountsAndWhatStoppedTheSearch) {
     struct Case {
         int perLayer, threeBlock;
         std::int64_t bound;
@@ -179,10 +168,17 @@ TEST_F(BestLayerTextTest, CountTextNamesTheThreeCountsAndAnEarlyStop) {
         {1, 1, 1, true, LayerStop::Finished, "Найдено: 1 ящик в слое; трёхблочная схема: 1; верхняя граница: 1"},
         {3, 2, 3, true, LayerStop::Finished, "Найдено: 3 ящика в слое; трёхблочная схема: 2; верхняя граница: 3"},
         {21, 20, 22, true, LayerStop::Finished, "Найдено: 21 ящик в слое; трёхблочная схема: 20; верхняя граница: 22"},
-        {68, 66, 70, false, LayerStop::TimeLimit,
-         "Найдено: 68 ящиков в слое; трёхблочная схема: 66; верхняя граница: 70 (лучшее за отведённое время)"},
+        {68, 66, 70, false, LayerStop::WorkBudget,
+         "Найдено: 68 ящиков в слое; трёхблочная схема: 66; верхняя граница: 70 "
+         "(поиск остановлен: исчерпан предел объёма работы)"},
         {68, 66, 70, false, LayerStop::SplitLimit,
-         "Найдено: 68 ящиков в слое; трёхблочная схема: 66; верхняя граница: 70 (поиск не завершён)"},
+         "Найдено: 68 ящиков в слое; трёхблочная схема: 66; верхняя граница: 70 "
+         "(поиск остановлен: исчерпан предел разбиений ниже границы)"},
+        {68, 66, 70, false, LayerStop::Cancelled,
+         "Найдено: 68 ящиков в слое; трёхблочная схема: 66; верхняя граница: 70 (поиск прерван)"},
+        {1000, 1000, 1000, false, LayerStop::TooLarge,
+         "Найдено: 1000 ящиков в слое; трёхблочная схема: 1000; верхняя граница: 1000 "
+         "(поиск не выполнялся: слишком много ящиков или размеров)"},
     };
     for (const Case& c : cases) {
         BestLayer best;

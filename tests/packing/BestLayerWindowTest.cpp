@@ -7,26 +7,34 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <chrono>
 
 #include "packing/BestLayerChecks.h"
 #include "packing/BestLayerDrawing.h"
 #include "packing/BestLayerForm.h"
+#include "packing/BestLayerTexts.h"
 #include "packing/PalletizerFixture.h"
 
 using namespace rz;
 
 namespace {
 
-// Outer box 580 × 130 (3 mm board) on a 1140 × 1140 pallet: three blocks hold 12, the search 16.
-PreviewArguments Box580x130() {
+// A box of the inner size (3 mm board: 6 mm more outside) on a 1140 × 1140 pallet.
+PreviewArguments OnSquarePallet(double innerLength, double innerWidth) {
     PreviewArguments a;
-    a.innerLength = 574;
-    a.innerWidth = 124;
+    a.innerLength = innerLength;
+    a.innerWidth = innerWidth;
     a.palletLength = a.palletWidth = 1140;
     return a;
 }
+
+// Outer box 580 × 130: three blocks hold 12, the search 16.
+PreviewArguments Box580x130() { return OnSquarePallet(574, 124); }
+
+// Outer box 120 × 110: the longest search of the benchmark grid, most of a second, so a close or a stop comes
+// long before its end.
+PreviewArguments Box120x110() { return OnSquarePallet(114, 104); }
 
 struct OpenedBest {
     QJsonObject description;
@@ -82,6 +90,7 @@ TEST_F(BestLayerWindowTest, MenuItemOpensTheWindowWithACountThatBeatsThreeBlocks
     EXPECT_EQ(best["perLayer"].toInt(), 16);
     EXPECT_GE(best["upperBound"].toInt(), 16);
     EXPECT_TRUE(best["complete"].toBool());
+    EXPECT_EQ(best["stop"].toString(), "finished");
     ASSERT_EQ(seen.boxes.size(), 16u);
     EXPECT_EQ(BestLayerFault(seen.boxes, 1140, 1140, 580, 130), "");
     EXPECT_EQ(best["placements"].toArray().size(), 16);
@@ -175,17 +184,10 @@ TEST_F(BestLayerWindowTest, SavesTheBestPatternAsJsonAndCsvAndCopiesThePlan) {
 }
 
 TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
-    // 120 × 110 on 1140 × 1140 takes the search seconds; ten minutes would never end it first.
-    PreviewArguments a;
-    a.innerLength = 114;
-    a.innerWidth = 104;
-    a.palletLength = a.palletWidth = 1140;
-    TPalletizerPreviewForm& w = Open(a);
-    LayerOptions patient;
-    patient.timeLimit = std::chrono::minutes(10);
+    TPalletizerPreviewForm& w = Open(Box120x110());
     {
         TBestLayerForm best(&w, w.BestRequest(),
-                            BestLayerStack{w.Inspect()["values"].toObject()["FBoxHeight"].toDouble(), 1}, patient);
+                            BestLayerStack{w.Inspect()["values"].toObject()["FBoxHeight"].toDouble(), 1});
         best.setAttribute(Qt::WA_DontShowOnScreen);
         best.show();
         EXPECT_TRUE(best.Searching());
@@ -197,11 +199,11 @@ TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
         EXPECT_EQ(best.Best().stop, LayerStop::Cancelled);
         EXPECT_GE(best.Best().perLayer, Values()["FPerLayer"].toInt());
         EXPECT_EQ(BestLayerFault(best.Best().boxes, 1140, 1140, 120, 110), "");
-        EXPECT_TRUE(best.FCount->text().endsWith(" (лучшее за отведённое время)")) << best.FCount->text().toStdString();
+        EXPECT_TRUE(best.FCount->text().endsWith(" (поиск прерван)")) << best.FCount->text().toStdString();
     }
     // Freed while it searches, as when the window goes at once: the thread ends with it.
     for (int i = 0; i < 3; ++i) {
-        TBestLayerForm best(&w, w.BestRequest(), BestLayerStack{}, patient);
+        TBestLayerForm best(&w, w.BestRequest(), BestLayerStack{});
         QCoreApplication::processEvents();
     }
     // A search that ended while nobody looked: its news, queued to a window that is gone, is dropped.
@@ -218,6 +220,26 @@ TEST_F(BestLayerWindowTest, ClosingDuringTheSearchStopsItWithTheBestSoFar) {
     QCoreApplication::processEvents();
 }
 
+TEST_F(BestLayerWindowTest, TheStopButtonEndsTheSearchAndTheWindowSaysItWasCancelled) {
+    TPalletizerPreviewForm& w = Open(Box120x110());
+    TBestLayerForm best(&w, w.BestRequest(), BestLayerStack{});
+    best.setAttribute(Qt::WA_DontShowOnScreen);
+    best.show();
+    EXPECT_TRUE(best.FStopButton->isVisible());
+    EXPECT_EQ(best.FStopButton->text(), "Остановить поиск");
+    best.FStopButton->click();
+    best.WaitForResult();
+    EXPECT_TRUE(best.isVisible());
+    EXPECT_FALSE(best.FStopButton->isVisible());
+    EXPECT_FALSE(best.FProgress->isVisible());
+    EXPECT_TRUE(best.FSavePatternItem->isEnabled());
+    EXPECT_TRUE(best.FCount->text().endsWith(" (поиск прерван)")) << best.FCount->text().toStdString();
+    const QJsonObject described = best.Inspect()["best"].toObject();
+    EXPECT_FALSE(described["complete"].toBool());
+    EXPECT_EQ(described["stop"].toString(), "cancelled");
+    EXPECT_EQ(BestLayerFault(best.Best().boxes, 1140, 1140, 120, 110), "");
+}
+
 TEST_F(BestLayerWindowTest, EnglishTexts) {
     SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
     ASSERT_TRUE(LoadLanguage("English.lng"));
@@ -227,6 +249,8 @@ TEST_F(BestLayerWindowTest, EnglishTexts) {
         EXPECT_EQ(best.windowTitle(), "Best layer pattern");
         EXPECT_EQ(best.FCopyItem->text(), "Copy");
         EXPECT_EQ(best.FSavePatternItem->text(), "Save layer pattern…");
+        EXPECT_EQ(best.FStopButton->text(), "Stop search");
+        EXPECT_EQ(LayerStopText(LayerStop::WorkBudget), "(search stopped: work limit reached)");
     });
     EXPECT_TRUE(seen.countText.startsWith("Boxes per layer found: 16; three-block pattern: 12; upper bound: "))
         << seen.countText.toStdString();

@@ -103,6 +103,7 @@ TEST(PalletizerBatch, BestAddsTheDensestLayerFound) {
     EXPECT_EQ(best["perLayer"].toInt(), 16);
     EXPECT_EQ(best["upperBound"].toInt(), 16);
     EXPECT_TRUE(best["complete"].toBool());
+    EXPECT_EQ(best["stop"].toString(), "finished");
     const QJsonArray placements = best["placements"].toArray();
     ASSERT_EQ(placements.size(), 16);
     EXPECT_EQ(PlacementFault(placements, 1140, 1140, 580, 130), "");

@@ -31,7 +31,9 @@ struct BestLayer {
     int threeBlock = 0;  // the palletizer's count
     // No layer of these real sizes holds more, never below perLayer.
     std::int64_t upperBound = 0;
-    bool complete = true;  // false: the search stopped early and a better layer may exist
+    // False exactly when the search stopped before it could prove no layer of its sizes holds more (stop is
+    // not Finished): a better layer may exist.
+    bool complete = true;
     LayerStop stop = LayerStop::Finished;
     bool searched = false;  // false: the palletizer's own pattern, the search found no more
     std::vector<BestLayerBox> boxes;
@@ -40,7 +42,8 @@ struct BestLayer {
 // The best of the palletizer's pattern and the search's result for its sizes.
 BestLayer BestLayerOf(const BestLayerRequest& request, const LayerSolution& solved);
 
-// Solves on the calling thread and returns the best.
+// Solves on the calling thread and returns the best. Without a cancel flag in the options, the same request
+// always gives the same layer.
 BestLayer SolveBestLayer(const BestLayerRequest& request, const LayerOptions& options = {});
 
 // The largest number of boxes any layer of these real sizes could hold, at least `found`: bounds worked out

@@ -17,7 +17,7 @@ void BestLayerJob::Run(const BestLayerRequest& request, LayerOptions options) {
 }
 
 void BestLayerJob::Cancel() {
-    cancel_.store(true);
+    RequestCancel();
     Wait();
 }
 

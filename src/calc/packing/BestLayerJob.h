@@ -20,6 +20,8 @@ public:
 
     // Asks the search to stop with what it has, and waits for it.
     void Cancel();
+    // Asks the search to stop with what it has and returns at once; onDone follows soon.
+    void RequestCancel() { cancel_.store(true); }
     // Waits until the result is ready.
     void Wait();
     bool Done() const { return done_.load(std::memory_order_acquire); }

@@ -10,17 +10,17 @@ namespace rz {
 
 namespace {
 
-// Past this many L-pieces the tables take hundreds of megabytes: the search stops as if out of time.
+// Past this many L-pieces the tables take hundreds of megabytes: the search stops as out of work.
 constexpr std::size_t kMaxLPieces = 1'500'000;
 
 }  // namespace
 
-LayerSearch::LayerSearch(int palletLength, int palletWidth, int boxLength, int boxWidth, Clock::time_point deadline,
+LayerSearch::LayerSearch(int palletLength, int palletWidth, int boxLength, int boxWidth, std::uint64_t workBudget,
                          const std::atomic<bool>* cancel)
     : boxLength_(boxLength),
       boxWidth_(boxWidth),
       boxArea_(static_cast<std::int64_t>(boxLength) * boxWidth),
-      deadline_(deadline),
+      workBudget_(workBudget),
       cancel_(cancel) {
     const int longest = std::max(palletLength, palletWidth);
     values_ = NormalSet(longest, boxLength, boxWidth);
@@ -129,14 +129,14 @@ bool LayerSearch::SearchFiveBlock(const Piece& piece, int need) {
             const int h2 = HiRect(X - x1, y1);
             const std::int64_t a2 = static_cast<std::int64_t>(X - x1) * y1;
             // The blocks left over cannot hold more than their area allows.
-            if (h2 + (area - a2) / boxArea_ < need) continue;
+            if (h2 + AreaBoxes(area - a2) < need) continue;
             for (std::size_t i2 = i1 + 1; i2 < xs.size(); ++i2) {
                 const int x2 = xs[i2];
                 const int h5 = HiRect(X - x2, Y - y1);
                 const std::int64_t a5 = static_cast<std::int64_t>(X - x2) * (Y - y1);
-                if (h2 + h5 + (area - a2 - a5) / boxArea_ < need) continue;
+                if (h2 + h5 + AreaBoxes(area - a2 - a5) < need) continue;
                 for (std::size_t j2 = j1 + 1; j2 < ys.size(); ++j2) {
-                    if (CheckStop()) return false;
+                    if (Scan()) return false;
                     const int y2 = ys[j2];
                     const int sum = h2 + h5 + HiRect(x1, y2) + HiRect(x2 - x1, y2 - y1) + HiRect(x2, Y - y2);
                     if (sum < need) continue;
@@ -154,7 +154,7 @@ bool LayerSearch::SearchFiveBlock(const Piece& piece, int need) {
 // raster point only enlarges both L's.
 bool LayerSearch::SearchStaircases(const Piece& piece, bool swapped, int need) {
     const int X = swapped ? piece.Y : piece.X, Y = swapped ? piece.X : piece.Y;
-    const std::int64_t area = static_cast<std::int64_t>(X) * Y;
+    const AreaCut cut = CutOf(static_cast<std::int64_t>(X) * Y, need);
     const std::vector<int>& xs = Raster(X);
     const std::vector<int>& ys = Raster(Y);
     for (std::size_t ic = 0; ic <= ys.size(); ++ic) {
@@ -163,9 +163,10 @@ bool LayerSearch::SearchStaircases(const Piece& piece, bool swapped, int need) {
             const int a = ia == 0 ? 0 : ys[ia - 1];
             if (a >= c || (a == 0 && c == Y)) continue;  // nothing, or a guillotine cut
             for (const int b : xs) {
+                if (Scan()) return false;
                 const std::int64_t lower =
                     static_cast<std::int64_t>(X) * a + static_cast<std::int64_t>(X - b) * (c - a);
-                if (!AreaAllows(lower, area, need)) continue;
+                if (!cut.Allows(lower)) continue;
                 if (Try(piece, {Kind::Staircase, swapped, {b, a, c, 0}}, need)) return true;
                 if (stopped_) return false;
             }
@@ -179,7 +180,7 @@ bool LayerSearch::SearchL(const Piece& piece, int need) {
         const int x = swapped ? piece.y : piece.x, y = swapped ? piece.x : piece.y;
         const int X = swapped ? piece.Y : piece.X, Y = swapped ? piece.X : piece.Y;
         auto attempt = [&](Kind kind, int p0, int p1) { return Try(piece, {kind, swapped, {p0, p1, 0, 0}}, need); };
-        const std::int64_t whole = static_cast<std::int64_t>(X) * Y - static_cast<std::int64_t>(X - x) * (Y - y);
+        const AreaCut cut = CutOf(static_cast<std::int64_t>(X) * Y - static_cast<std::int64_t>(X - x) * (Y - y), need);
         for (int i = 1; i < n_ && values_[i] < Y; ++i) {
             const int a = values_[i];
             if (attempt(a < y ? Kind::LowCut : Kind::HighCut, a, 0)) return true;
@@ -187,6 +188,7 @@ bool LayerSearch::SearchL(const Piece& piece, int need) {
         }
         for (int ia = 1; ia < n_ && values_[ia] < y; ++ia)
             for (int ib = 1; ib < n_ && values_[ib] < X; ++ib) {
+                if (Scan()) return false;
                 const int a = values_[ia], b = values_[ib];
                 // The area of the sub-piece holding the column: for the staircases from the reflex corner and for
                 // the side L.
@@ -194,12 +196,11 @@ bool LayerSearch::SearchL(const Piece& piece, int need) {
                 const std::int64_t side =
                     static_cast<std::int64_t>(b) * (y - a) + static_cast<std::int64_t>(x) * (Y - y);
                 if (b < x) {
-                    if (!AreaAllows(reflex, whole, need)) continue;
+                    if (!cut.Allows(reflex)) continue;
                     if (attempt(Kind::ReflexLeft, a, b)) return true;
                 } else {
-                    if (AreaAllows(side, whole, need) && attempt(Kind::SideL, a, b)) return true;
-                    if (!stopped_ && b > x && AreaAllows(reflex, whole, need) && attempt(Kind::ReflexRight, a, b))
-                        return true;
+                    if (cut.Allows(side) && attempt(Kind::SideL, a, b)) return true;
+                    if (!stopped_ && b > x && cut.Allows(reflex) && attempt(Kind::ReflexRight, a, b)) return true;
                 }
                 if (stopped_) return false;
             }
@@ -207,10 +208,11 @@ bool LayerSearch::SearchL(const Piece& piece, int need) {
         // A peel is its own mirror image across the diagonal.
         for (int ia = 1; ia < n_ && values_[ia] <= y; ++ia)
             for (int ib = 1; ib < n_ && values_[ib] <= x; ++ib) {
+                if (Scan()) return false;
                 const int a = values_[ia], b = values_[ib];
                 if (a == y && b == x) continue;
                 const std::int64_t inner = static_cast<std::int64_t>(X) * a + static_cast<std::int64_t>(b) * (Y - a);
-                if (!AreaAllows(inner, whole, need)) continue;
+                if (!cut.Allows(inner)) continue;
                 if (attempt(Kind::Peel, a, b)) return true;
                 if (stopped_) return false;
             }
@@ -218,9 +220,11 @@ bool LayerSearch::SearchL(const Piece& piece, int need) {
     return false;
 }
 
-// Two subs of these areas can hold `need` boxes only if their area bounds add up to it.
-bool LayerSearch::AreaAllows(std::int64_t one, std::int64_t whole, int need) const {
-    return one / boxArea_ + (whole - one) / boxArea_ >= need;
+// ⌊a / A⌋ + ⌊(whole - a) / A⌋ is ⌊whole / A⌋, or one less when a leaves a larger remainder than whole: only a
+// target of exactly ⌊whole / A⌋ needs the remainder.
+LayerSearch::AreaCut LayerSearch::CutOf(std::int64_t whole, int need) const {
+    const std::int64_t boxes = AreaBoxes(whole);
+    return {boxArea_, whole - boxes * boxArea_, static_cast<int>(std::clamp<std::int64_t>(boxes - need, -1, 1))};
 }
 
 bool LayerSearch::Try(const Piece& piece, const Witness& how, int need) {
@@ -367,17 +371,6 @@ LayerSearch::SubPiece LayerSearch::Canon(int X, int Y, int x, int y, const Piece
     return {{piece.Y, piece.X, piece.y, piece.x}, place.Of(PieceTransform::Swap())};
 }
 
-int LayerSearch::Floor(int v) const {
-    if (v <= 0) return 0;
-    if (v >= static_cast<int>(floorIndex_.size())) return values_.back();
-    return values_[floorIndex_[v]];
-}
-
-std::size_t LayerSearch::RectSlot(int a, int b) const {
-    const int i = Index(std::max(a, b)), j = Index(std::min(a, b));
-    return static_cast<std::size_t>(i) * n_ + j;
-}
-
 std::uint64_t LayerSearch::LKey(const Piece& piece) const {
     return static_cast<std::uint64_t>(Index(piece.X)) << 48 | static_cast<std::uint64_t>(Index(piece.Y)) << 32 |
            static_cast<std::uint64_t>(Index(piece.x)) << 16 | static_cast<std::uint64_t>(Index(piece.y));
@@ -387,7 +380,7 @@ LayerSearch::Entry& LayerSearch::Get(const Piece& piece) {
     if (piece.IsRect()) return rects_[RectSlot(piece.X, piece.Y)];
     const std::uint64_t key = LKey(piece);
     if (Entry* e = ls_.Find(key)) return *e;
-    if (ls_.size() >= kMaxLPieces) stopped_ = outOfMemory_ = true;
+    if (ls_.size() >= kMaxLPieces) stopped_ = outOfWork_ = true;
     return ls_.Insert(key, InitialL(piece));
 }
 
@@ -426,7 +419,7 @@ LayerSearch::Entry LayerSearch::InitialL(const Piece& piece) const {
 int LayerSearch::BoundL(const Piece& piece) const {
     const std::int64_t area = static_cast<std::int64_t>(piece.X) * piece.Y -
                               static_cast<std::int64_t>(piece.X - piece.x) * (piece.Y - piece.y);
-    return static_cast<int>(std::min<std::int64_t>(area / boxArea_, rects_[RectSlot(piece.X, piece.Y)].bound));
+    return static_cast<int>(std::min<std::int64_t>(AreaBoxes(area), rects_[RectSlot(piece.X, piece.Y)].bound));
 }
 
 int LayerSearch::Hi(const Piece& piece) const {
@@ -457,11 +450,10 @@ void LayerSearch::Emit(const Piece& piece, const PieceTransform& place, std::vec
 
 bool LayerSearch::CheckStop() {
     if (stopped_) return true;
-    if ((++work_ & 1023) != 0) return false;
-    if (cancel_ && cancel_->load(std::memory_order_relaxed))
+    if (work_ == workBudget_)
+        stopped_ = outOfWork_ = true;
+    else if ((++work_ & 1023) == 0 && cancel_ && cancel_->load(std::memory_order_relaxed))
         stopped_ = cancelled_ = true;
-    else if (Clock::now() >= deadline_)
-        stopped_ = true;
     return stopped_;
 }
 

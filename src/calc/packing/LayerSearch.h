@@ -11,8 +11,13 @@
 // The search asks whether a piece holds a target count and remembers, per piece, the most boxes found
 // and the least count proven out of reach, so a question already answered costs nothing and one close
 // to the area bound prunes nearly every split. Not thread-safe; one search per thread.
+//
+// The search is bounded by its own work, never by a clock: a step is a piece asked for a target, a split
+// looked at, or eight splits passed over by their bounds alone (each about 0.1 µs), and the tables hold at
+// most a fixed number of L-pieces. So the same sizes and budget stop it at the same place on any machine,
+// under any load.
+#include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -24,11 +29,11 @@ namespace rz {
 
 class LayerSearch {
 public:
-    using Clock = std::chrono::steady_clock;
     enum class Method { FiveBlock, LShapes };
 
-    // Positive sizes. The search keeps tables of about NormalCount² rectangles: callers check it first.
-    LayerSearch(int palletLength, int palletWidth, int boxLength, int boxWidth, Clock::time_point deadline,
+    // Positive sizes. The search keeps tables of about NormalCount² rectangles: callers check it first. It
+    // stops after `workBudget` steps, or soon after `cancel` (may be null) is set.
+    LayerSearch(int palletLength, int palletWidth, int boxLength, int boxWidth, std::uint64_t workBudget,
                 const std::atomic<bool>* cancel);
 
     // The combinations of l and w up to the larger pallet side.
@@ -37,13 +42,15 @@ public:
     // Whether the method packs `target` boxes on the pallet. False also when stopped. `maxSplits` limits the
     // splits this call may look at.
     bool Reach(int target, Method method, std::uint64_t maxSplits = UINT64_MAX);
-    // Stopped by the deadline, the cancel flag, the memory limit or maxSplits: answers since then mean
+    // Stopped by the work budget (steps or L-pieces), the cancel flag or maxSplits: answers since then mean
     // nothing, and the search cannot go on.
     bool Stopped() const { return stopped_; }
     bool Cancelled() const { return cancelled_; }
-    bool OutOfMemory() const { return outOfMemory_; }
+    bool OutOfWork() const { return outOfWork_; }
     bool OutOfSplits() const { return outOfSplits_; }
     std::uint64_t SplitsLooked() const { return splitsLooked_; }
+    std::uint64_t Steps() const { return work_; }
+    std::size_t LPieces() const { return ls_.size(); }
     // The most boxes found on the pallet so far.
     int Best() const;
     // Those boxes on the pallet, sorted by y, then x.
@@ -96,16 +103,30 @@ private:
     bool SearchFiveBlock(const Piece& piece, int need);
     bool SearchStaircases(const Piece& piece, bool swapped, int need);
     bool SearchL(const Piece& piece, int need);
-    bool AreaAllows(std::int64_t one, std::int64_t whole, int need) const;
+    // Whether a region of some area, cut in two, can give `need` boxes by the area of its parts.
+    struct AreaCut {
+        std::int64_t boxArea, wholeRemainder;
+        int spare;  // ⌊whole / boxArea⌋ - need, clamped to -1..1
+        bool Allows(std::int64_t part) const { return spare > 0 || (spare == 0 && part % boxArea <= wholeRemainder); }
+    };
+    AreaCut CutOf(std::int64_t whole, int need) const;
+    std::int64_t AreaBoxes(std::int64_t area) const { return area / boxArea_; }
     bool Try(const Piece& piece, const Witness& how, int need);
     bool Combine(const SubPiece* subs, int count, int need);
 
     int Split(const Piece& piece, const Witness& how, SubPiece* out) const;
     SubPiece Canon(int X, int Y, int x, int y, const PieceTransform& place) const;
-    int Floor(int v) const;
-    int Index(int v) const { return floorIndex_[v]; }
+    int Floor(int v) const {
+        if (v <= 0) return 0;
+        if (v >= static_cast<int>(floorIndex_.size())) return values_.back();
+        return values_[static_cast<std::size_t>(floorIndex_[static_cast<std::size_t>(v)])];
+    }
+    int Index(int v) const { return floorIndex_[static_cast<std::size_t>(v)]; }
     const std::vector<int>& Raster(int v) const { return raster_[static_cast<std::size_t>(Index(v))]; }
-    std::size_t RectSlot(int a, int b) const;
+    std::size_t RectSlot(int a, int b) const {
+        const int i = Index(std::max(a, b)), j = Index(std::min(a, b));
+        return static_cast<std::size_t>(i) * static_cast<std::size_t>(n_) + static_cast<std::size_t>(j);
+    }
 
     Entry& Get(const Piece& piece);
     const Entry& Coloured(const Piece& piece);
@@ -118,6 +139,8 @@ private:
 
     void Emit(const Piece& piece, const PieceTransform& place, std::vector<LayerPlacement>& out) const;
     bool CheckStop();
+    // A split passed over by its bounds alone costs about an eighth of a split looked at: every eighth is a step.
+    bool Scan() { return (++scans_ & 7) == 0 && CheckStop(); }
 
     int boxLength_, boxWidth_;
     std::int64_t boxArea_;
@@ -130,14 +153,15 @@ private:
     SubPiece root_;
     int method_ = 0;
 
-    Clock::time_point deadline_;
+    std::uint64_t workBudget_;
     const std::atomic<bool>* cancel_;
     std::uint64_t work_ = 0;
+    std::uint64_t scans_ = 0;  // splits passed over by their bounds alone
     std::uint64_t splitsLeft_ = UINT64_MAX;
     std::uint64_t splitsLooked_ = 0;
     bool stopped_ = false;
     bool cancelled_ = false;
-    bool outOfMemory_ = false;
+    bool outOfWork_ = false;
     bool outOfSplits_ = false;
 };
 

@@ -32,8 +32,23 @@ LayerSizes WholeMillimetreSizes(double palletLength, double palletWidth, double 
             Clamp(std::ceil(boxLength - kNoise)), Clamp(std::ceil(boxWidth - kNoise))};
 }
 
+const char* LayerStopName(LayerStop stop) {
+    switch (stop) {
+        case LayerStop::Finished:
+            return "finished";
+        case LayerStop::WorkBudget:
+            return "workBudget";
+        case LayerStop::SplitLimit:
+            return "splitLimit";
+        case LayerStop::Cancelled:
+            return "cancelled";
+        case LayerStop::TooLarge:
+            return "tooLarge";
+    }
+    return "";
+}
+
 LayerSolution SolvePalletLayer(const LayerSizes& s, const LayerOptions& options) {
-    const auto deadline = LayerSearch::Clock::now() + options.timeLimit;
     LayerSolution r;
     if (s.palletLength <= 0 || s.palletWidth <= 0 || s.boxLength <= 0 || s.boxWidth <= 0) return r;
     const int L = std::min(s.palletLength, kMaxLayerSide), W = std::min(s.palletWidth, kMaxLayerSide);
@@ -58,7 +73,7 @@ LayerSolution SolvePalletLayer(const LayerSizes& s, const LayerOptions& options)
         return r;
     }
 
-    LayerSearch search(L, W, l, w, deadline, options.cancel);
+    LayerSearch search(L, W, l, w, kLayerWorkBudget, options.cancel);
     using Method = LayerSearch::Method;
     int best = static_cast<int>(three.count);
     const int bound = static_cast<int>(r.upperBound);
@@ -87,14 +102,19 @@ LayerSolution SolvePalletLayer(const LayerSizes& s, const LayerOptions& options)
         r.complete = false;
         r.stop = search.Cancelled()     ? LayerStop::Cancelled
                  : search.OutOfSplits() ? LayerStop::SplitLimit
-                                        : LayerStop::TimeLimit;
+                                        : LayerStop::WorkBudget;
     }
+    r.workSteps = search.Steps();
     if (best > three.count) {
         r.placements = search.Pattern();
         r.perLayer = static_cast<std::int64_t>(r.placements.size());
         r.source = source;
     }
     return r;
+}
+
+LayerSolution SolveDensestLayer(int palletLength, int palletWidth, int boxLength, int boxWidth) {
+    return SolvePalletLayer({palletLength, palletWidth, boxLength, boxWidth});
 }
 
 }  // namespace rz

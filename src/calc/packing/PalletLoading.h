@@ -7,9 +7,12 @@
 // first rectangles cut into two or five blocks, then L-shaped pieces as well (see LayerSearch.h). The
 // search stops as soon as a pattern meets the bound.
 //
-// Pure computation, reentrant: it may run on any thread, and several at once.
+// The search is bounded by a budget of its own steps fixed here, never by a clock: the same sizes give
+// the same count, pattern, bound and stop on any machine, under any load, on any thread. Only a cancel
+// (a window's stop) depends on the moment, and it is marked.
+//
+// Pure computation, reentrant, no shared state: it may run on any thread, and several at once.
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <vector>
 
@@ -37,21 +40,33 @@ enum class LayerMethod {
     LShapes,    // and L-shaped pieces
 };
 
+// The steps the search may take for one layer (see LayerSearch for what a step is). A step costs
+// 0.05–0.15 µs, so the whole budget is 0.6–1.5 s of processor time; the slowest case of bench/layers' grid
+// and literature instances (1140 × 1140, box 120 × 110) finishes in 10.4 million steps.
+constexpr std::uint64_t kLayerWorkBudget = 12'000'000;
+
+// Why the search ended. Every reason but Finished leaves `complete` false: a denser layer may exist, up to
+// the upper bound.
 enum class LayerStop {
-    Finished,   // the whole search ran: no pattern of the method holds more
-    TimeLimit,  // the best pattern found before the time limit (or the search's memory limit)
-    Cancelled,  // the best pattern found before the cancel flag was set
+    Finished,  // the pattern meets the upper bound, or the whole search ran: no pattern of the method holds more
+    // The work budget (kLayerWorkBudget steps, or the most L-pieces the tables may hold) ran out: the best
+    // pattern found by then
+    WorkBudget,
     // L-shapes did not find a pattern between the best and the upper bound within a fixed number of splits
     // (the search for the bound itself has none)
     SplitLimit,
-    TooLarge,  // too many boxes or sizes to search: the three-block pattern
+    // The cancel flag was set: the best pattern found by then. Depends on the moment: never use it in a cost.
+    Cancelled,
+    TooLarge,  // too many boxes (more than kMaxLayerBoxes by the bound) or sizes to search: the three-block pattern
 };
+
+// "finished", "workBudget", "splitLimit", "cancelled", "tooLarge": the stop as files and descriptions name it.
+const char* LayerStopName(LayerStop stop);
 
 enum class LayerSource { ThreeBlock, FiveBlock, LShapes };
 
 struct LayerOptions {
-    std::chrono::milliseconds timeLimit{2000};
-    // Read now and then while searching; set it from another thread to stop early.
+    // Read now and then while searching; set it from another thread to stop early (a window's stop button).
     const std::atomic<bool>* cancel = nullptr;
     LayerMethod method = LayerMethod::LShapes;
 };
@@ -65,11 +80,18 @@ struct LayerSolution {
     std::int64_t threeBlock = 0;
     // The boxes, sorted by y, then x. Empty when TooLarge and more than kMaxLayerBoxes would fit.
     std::vector<LayerPlacement> placements;
-    bool complete = true;  // false: stopped early (see LayerStop); a better pattern may exist
+    bool complete = true;  // false exactly when stop is not Finished: a better pattern may exist
     LayerStop stop = LayerStop::Finished;
     LayerSource source = LayerSource::ThreeBlock;  // which stage found the pattern returned
+    std::uint64_t workSteps = 0;                   // the steps the search took, at most kLayerWorkBudget
 };
 
 LayerSolution SolvePalletLayer(const LayerSizes& sizes, const LayerOptions& options = {});
+
+// The densest layer for a cost: the whole search of SolvePalletLayer, never cancelled, so a pure function of
+// the sizes (whole millimetres; any size of zero or less gives an empty layer): the same count, placements,
+// bound and stop on every call. Safe to call from several threads at once. `stop` says whether the search
+// finished (the count meets the upper bound, or no pattern of its kinds holds more) or which limit ended it.
+LayerSolution SolveDensestLayer(int palletLength, int palletWidth, int boxLength, int boxWidth);
 
 }  // namespace rz

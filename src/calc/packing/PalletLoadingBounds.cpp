@@ -16,17 +16,29 @@ std::int64_t BarWaste(std::int64_t X, std::int64_t Y, std::int64_t n) {
     return r + s <= n ? r * s : (n - r) * (n - s);
 }
 
-// Cells (i, j) of [0, X) × [0, Y) with (i + j) mod n == c.
-std::int64_t DiagonalCount(std::int64_t X, std::int64_t Y, std::int64_t n, std::int64_t c) {
-    if (X <= 0 || Y <= 0) return 0;
-    const std::int64_t qx = X / n, rx = X % n, qy = Y / n, ry = Y % n;
-    // Whole runs of n along either side hold every colour alike; the rx × ry corner does not.
-    auto onDiagonal = [&](std::int64_t k) -> std::int64_t {
-        const std::int64_t first = std::max<std::int64_t>(0, k - ry + 1), last = std::min(k, rx - 1);
+// The cells (i, j) of [0, X) × [0, Y) by their colour (i + j) mod n.
+class Diagonals {
+public:
+    Diagonals(std::int64_t X, std::int64_t Y, std::int64_t n) : n_(n) {
+        if (X <= 0 || Y <= 0) return;
+        rx_ = X % n;
+        ry_ = Y % n;
+        // Whole runs of n along either side hold every colour alike; the rx × ry corner does not.
+        whole_ = X / n * Y + rx_ * (Y / n);
+    }
+
+    // Cells of colour c, 0 <= c < n.
+    std::int64_t Count(std::int64_t c) const { return whole_ + OnDiagonal(c) + OnDiagonal(c + n_); }
+
+private:
+    // Cells of the corner on the diagonal i + j = k.
+    std::int64_t OnDiagonal(std::int64_t k) const {
+        const std::int64_t first = std::max<std::int64_t>(0, k - ry_ + 1), last = std::min(k, rx_ - 1);
         return last >= first ? last - first + 1 : 0;
-    };
-    return qx * Y + rx * qy + onDiagonal(c) + onDiagonal(c + n);
-}
+    }
+
+    std::int64_t n_, rx_ = 0, ry_ = 0, whole_ = 0;
+};
 
 std::int64_t Mod(std::int64_t v, std::int64_t n) { return ((v % n) + n) % n; }
 
@@ -84,12 +96,18 @@ std::int64_t LShapeBound(std::int64_t X, std::int64_t Y, std::int64_t x, std::in
     const std::int64_t cx = X - x, cy = Y - y;  // the missing corner
     std::int64_t best = (X * Y - cx * cy) / (l * w);
     for (const auto& [n, per] : {std::pair{l, w}, std::pair{w, l}}) {
+        const Diagonals all(X, Y, n), corner(cx, cy, n);
         std::int64_t sum = std::numeric_limits<std::int64_t>::max(), difference = sum;
+        // The corner's colour that colour c of the rectangle meets, for the sum and (counting j from the other
+        // side, j' = Y - 1 - j) for the difference, and the rectangle's colour the difference reads.
+        std::int64_t sumCorner = Mod(-x - y, n), differenceCorner = Mod(-x + y + cy - 1, n),
+                     differenceAll = Mod(Y - 1, n);
         for (std::int64_t c = 0; c < n; ++c) {
-            sum = std::min(sum, DiagonalCount(X, Y, n, c) - DiagonalCount(cx, cy, n, Mod(c - x - y, n)));
-            // (i - j) mod n is (i + j') mod n shifted, with j' = Y - 1 - j counted from the other side.
-            difference = std::min(difference, DiagonalCount(X, Y, n, Mod(c + Y - 1, n)) -
-                                                  DiagonalCount(cx, cy, n, Mod(c - x + y + cy - 1, n)));
+            sum = std::min(sum, all.Count(c) - corner.Count(sumCorner));
+            difference = std::min(difference, all.Count(differenceAll) - corner.Count(differenceCorner));
+            if (++sumCorner == n) sumCorner = 0;
+            if (++differenceCorner == n) differenceCorner = 0;
+            if (++differenceAll == n) differenceAll = 0;
         }
         best = std::min({best, sum / per, difference / per});
     }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -49,7 +48,6 @@ std::int64_t ThreeBlockCount(const LayerSizes& s) {
 LayerOptions Method(LayerMethod method) {
     LayerOptions o;
     o.method = method;
-    o.timeLimit = std::chrono::minutes(1);  // so that a busy machine cannot change an answer
     return o;
 }
 
@@ -140,6 +138,68 @@ TEST(PalletLoading, KnownExampleNeedsLShapes) {
     EXPECT_EQ(full.stop, LayerStop::Finished);
     EXPECT_EQ(full.source, LayerSource::LShapes);
     EXPECT_EQ(LayerFault(full.placements, s), "");
+}
+
+struct PublishedCase {
+    const char* name;
+    LayerSizes sizes;
+    std::int64_t optimum;
+};
+
+// Published instances with their known optima, the quick ones of bench/data/pallet-loading-literature.txt:
+// five-block partitioning stops one box short on the first five, and the pulp bales meet the Barnes bound.
+const PublishedCase kPublishedCases[] = {
+    {"43 x 26, 7 x 3", {43, 26, 7, 3}, 53},     {"61 x 35, 10 x 3", {61, 35, 10, 3}, 71},
+    {"67 x 37, 11 x 3", {67, 37, 11, 3}, 75},   {"67 x 40, 11 x 3", {67, 40, 11, 3}, 81},
+    {"106 x 59, 13 x 5", {106, 59, 13, 5}, 96}, {"2296 x 1230, 136 x 94", {2296, 1230, 136, 94}, 219},
+};
+
+TEST(PalletLoading, PublishedInstancesReachTheirKnownOptima) {
+    for (const PublishedCase& c : kPublishedCases) {
+        SCOPED_TRACE(c.name);
+        const LayerSizes& s = c.sizes;
+        const LayerSolution r = SolveDensestLayer(s.palletLength, s.palletWidth, s.boxLength, s.boxWidth);
+        EXPECT_EQ(r.perLayer, c.optimum);
+        EXPECT_EQ(r.upperBound, c.optimum);
+        EXPECT_TRUE(r.complete);
+        EXPECT_EQ(r.stop, LayerStop::Finished);
+        EXPECT_EQ(static_cast<std::int64_t>(r.placements.size()), r.perLayer);
+        EXPECT_EQ(LayerFault(r.placements, s), "");
+    }
+}
+
+// A layer whose search runs out of its work budget one box below the bound: where it stops, and so the
+// layer, is the same on any thread and under any load, because the budget counts the search's own steps.
+TEST(PalletLoading, WorkBudgetStopIsTheSameOnAnyThreadUnderLoad) {
+    const LayerSizes s{1140, 1140, 97, 48};
+    auto solve = [&s] { return SolveDensestLayer(s.palletLength, s.palletWidth, s.boxLength, s.boxWidth); };
+    const LayerSolution alone = solve();
+    EXPECT_FALSE(alone.complete);
+    EXPECT_EQ(alone.stop, LayerStop::WorkBudget);
+    EXPECT_EQ(alone.workSteps, kLayerWorkBudget);
+    EXPECT_LT(alone.perLayer, alone.upperBound);
+    EXPECT_EQ(LayerFault(alone.placements, s), "");
+
+    std::atomic<bool> busy{true};
+    std::thread load([&busy] {
+        volatile std::uint64_t spin = 0;
+        while (busy.load(std::memory_order_relaxed)) spin = spin + 1;
+    });
+    LayerSolution first, second;
+    std::thread one([&] { first = solve(); });
+    std::thread two([&] { second = solve(); });
+    one.join();
+    two.join();
+    busy = false;
+    load.join();
+    for (const LayerSolution* r : {&first, &second}) {
+        EXPECT_EQ(r->perLayer, alone.perLayer);
+        EXPECT_EQ(r->upperBound, alone.upperBound);
+        EXPECT_EQ(r->complete, alone.complete);
+        EXPECT_EQ(r->stop, alone.stop);
+        EXPECT_EQ(r->workSteps, alone.workSteps);
+        EXPECT_EQ(r->placements, alone.placements);
+    }
 }
 
 struct BetterCase {
@@ -301,22 +361,10 @@ TEST(PalletLoading, CancelledBeforeStartGivesTheThreeBlockLayer) {
     EXPECT_EQ(LayerFault(r.placements, kHardCase), "");
 }
 
-TEST(PalletLoading, TimeLimitGivesTheBestSoFar) {
-    LayerOptions o;
-    o.timeLimit = std::chrono::milliseconds(0);
-    const LayerSolution r = SolvePalletLayer(kHardCase, o);
-    EXPECT_FALSE(r.complete);
-    EXPECT_EQ(r.stop, LayerStop::TimeLimit);
-    EXPECT_GE(r.perLayer, ThreeBlockCount(kHardCase));
-    EXPECT_EQ(static_cast<std::int64_t>(r.placements.size()), r.perLayer);
-    EXPECT_EQ(LayerFault(r.placements, kHardCase), "");
-}
-
 TEST(PalletLoading, CancelFromAnotherThreadStopsTheSearch) {
     std::atomic<bool> cancel{false};
     LayerOptions o;
     o.cancel = &cancel;
-    o.timeLimit = std::chrono::minutes(1);
     LayerSolution r;
     std::thread worker([&] { r = SolvePalletLayer({1140, 1140, 130, 120}, o); });
     cancel = true;
