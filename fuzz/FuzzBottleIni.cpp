@@ -6,7 +6,7 @@
 #include "FuzzMainWindow.h"
 #include "FuzzSupport.h"
 #include "platform/HeadlessServices.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "FuzzSupport.h"
 #include "box/Gost9142Form.h"
-#include "shell/LanguageFile.h"
-#include "shell/Localization.h"
+#include "platform/LanguageFile.h"
+#include "platform/Localization.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // The offscreen main window a fuzz target feeds, made once and set back to a new window's inputs
 // before each run.
 #include "main/BottleWindow.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 namespace rz::fuzz {
 

@@ -7,8 +7,8 @@
 #include "FuzzSupport.h"
 #include "platform/HeadlessServices.h"
 #include "platform/IniFile.h"
-#include "requests/RequestFile.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestFile.h"
+#include "platform/RequestParameters.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "box/WrapAroundLayout.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

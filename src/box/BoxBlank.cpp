@@ -1,7 +1,7 @@
 #include "box/BoxBlank.h"
 
 #include "box/Blank0201.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 class TFGOST914290;
 

@@ -23,7 +23,7 @@
 #include "platform/Services.h"
 #include "platform/UpDown.h"
 #include "reports/SavedReport.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

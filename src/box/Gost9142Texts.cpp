@@ -1,7 +1,7 @@
 #include "box/Gost9142Texts.h"
 
 #include "platform/NumberFormat.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

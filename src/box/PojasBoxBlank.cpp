@@ -16,7 +16,7 @@
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

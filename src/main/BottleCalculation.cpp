@@ -15,7 +15,7 @@
 #include "platform/Services.h"
 #include "platform/UpDown.h"
 #include "shell/FeatureHooks.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 
@@ -113,11 +113,9 @@ void TFBottle::ApplyParameters(const DesignParameters& parameters) {
 }
 
 QWidget* TFBottle::Control(const char* name) const {
-    if (controlsByName_.isEmpty())
-        for (QWidget* child : findChildren<QWidget*>())
-            if (!child->objectName().isEmpty() && !controlsByName_.contains(child->objectName()))
-                controlsByName_.insert(child->objectName(), child);
-    return controlsByName_.value(QLatin1String(name));
+    // Built at the first calculation, when no window opened from this one exists yet.
+    if (!ownComponents_) ownComponents_.emplace(const_cast<TFBottle*>(this));
+    return ownComponents_->FindControl(QLatin1String(name));
 }
 
 void TFBottle::WriteShown(const std::vector<ShownValue>& shown, std::size_t& written) {

@@ -9,12 +9,13 @@
 
 #include "main/BottleWindow.h"
 #include "bottle/OptimalDiameterSearch.h"
+#include "main/SearchGraph.h"
 #include "platform/Canvas.h"
 #include "platform/CheckedMath.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "shell/FeatureHooks.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 
@@ -31,10 +32,7 @@ void TFBottle::SetProgress(double x, double lo, double hi) {
 // The search's graph on Image4, drawn as the search's steps come, and what the search shows.
 class TFBottle::SearchView : public SearchObserver {
 public:
-    explicit SearchView(TFBottle& window) : window_(window), canvas_(window.Image4->picture()) {
-        w_ = canvas_.Width();
-        h_ = canvas_.Height();
-    }
+    explicit SearchView(TFBottle& window) : window_(window), graph_(window.Image4->picture()) {}
 
     void Progress(double x, double lo, double hi) override { window_.SetProgress(x, lo, hi); }
 
@@ -42,16 +40,16 @@ public:
         window_.WriteShown(r.shown, written_);
         switch (step) {
             case CalculationStep::SearchPrepared:
-                ClearGraph();
+                graph_.Clear();
                 break;
             case CalculationStep::Scanned:
-                scale_ = Div(h_ - 40, r.cmax - r.minima.Best1);
+                graph_.SetScale(r);
                 break;
             case CalculationStep::EnteredEvaluated:
-                DrawReferenceLines(r);
+                graph_.DrawReferenceLines(r);
                 break;
             case CalculationStep::FirstEvaluated:
-                DrawCurve(r);
+                graph_.DrawCurve(r, [&](double x) { window_.SetProgress(x, r.lo, r.hi); });
                 window_.Image4->update();
                 break;
             case CalculationStep::SearchShown:
@@ -67,63 +65,8 @@ public:
     QString Translated(const QString& text) const override { return LocalizedText(text); }
 
 private:
-    int Row(const DiameterSearchResult& r, double c) const { return h_ - PixelOf((c - r.minima.Best1) * scale_) - 20; }
-    int Column(const DiameterSearchResult& r, double x) const {
-        return PixelOf((w_ - 10) * (x - r.lo) / (r.hi - r.lo)) + 10;
-    }
-
-    void ClearGraph() {
-        canvas_.font.color = Colors::Black;
-        canvas_.brush = CanvasBrush{Colors::White, Qt::SolidPattern};
-        canvas_.FillRect(0, 0, w_, h_);
-        canvas_.pen = CanvasPen{Colors::Black, 1, Qt::SolidLine};
-        canvas_.brush.style = Qt::NoBrush;
-        canvas_.Rectangle(0, 0, w_, h_);
-        canvas_.brush.style = Qt::SolidPattern;
-    }
-
-    // The green lines: the best criterion and the entered design's.
-    void DrawReferenceLines(const DiameterSearchResult& r) {
-        const double c0 = r.enteredCriterion;
-        canvas_.pen = CanvasPen{Colors::Lime, 1, Qt::SolidLine};
-        canvas_.font.color = Colors::Lime;
-        canvas_.MoveTo(10, h_ - 20);
-        canvas_.LineTo(w_ - 10, h_ - 20);
-        canvas_.MoveTo(10, Row(r, c0));
-        canvas_.LineTo(w_ - 10, Row(r, c0));
-        canvas_.TextOut(30, h_ - 35, FormatDecimals(r.minima.Best1, 2));
-        canvas_.TextOut(30, Row(r, c0) - 15, FormatDecimals(c0, 2));
-    }
-
-    // The second pass: the curve with its labels, from the first pass's values.
-    void DrawCurve(const DiameterSearchResult& r) {
-        const double lo = r.lo, hi = r.hi, dmax = r.dmax;
-        canvas_.MoveTo(10, Row(r, r.firstCriterion));
-        canvas_.pen = CanvasPen{Colors::Blue, 1, Qt::SolidLine};
-        canvas_.font.color = Colors::Black;
-        const int O = LabelPrecision(w_);
-        const double V = O / 100.0;
-        for (size_t i = 0; i < r.factors.size(); ++i) {
-            const double x = r.factors[i];
-            window_.SetProgress(x, lo, hi);
-            const int px = Column(r, x), py = Row(r, r.criteria[i]);
-            canvas_.LineTo(px, py);
-            if (i % 5 != 0) continue;
-            canvas_.TextOut(px, 1, FloatToStr(static_cast<double>(Round(O * x)) / O));
-            const double diameter =
-                V * (hi - lo) * dmax >= 20 ? Round(dmax * V * x) / V : Round(O / 10.0 * x * dmax) / V / 10;
-            canvas_.TextOut(px, h_ - 15, FloatToStr(diameter));
-            const double fraction = (x - lo) / (hi - lo);
-            canvas_.TextOut(1, h_ - PixelOf((h_ - 40) * fraction) - 35,
-                            FormatDecimals(r.minima.Best1 + fraction * (r.cmax - r.minima.Best1), 2));
-            canvas_.MoveTo(px, py);
-        }
-    }
-
     TFBottle& window_;
-    Canvas canvas_;
-    int w_ = 0, h_ = 0;
-    double scale_ = 0;
+    SearchGraph graph_;
     std::size_t written_ = 0;
 };
 
@@ -140,7 +83,22 @@ void TFBottle::Button6Click() {
         pendingImage3_ = {true, v.kk, v.heightFactor, v.height, v.level.y, DrawnHalfWidth(v.level, model_.profile.k)};
     }
     FlushDeferredImage3();
+    // A graph drawn whole is drawn again when the window's size gives the graph a new picture.
+    if (r.Reached(CalculationStep::FirstEvaluated))
+        drawnSearch_ = r;
+    else
+        drawnSearch_.reset();
     if (r.error) RethrowTranslated(r.error);
+}
+
+void TFBottle::RedrawSearchGraph() {
+    if (!drawnSearch_) return;
+    try {
+        SearchGraph(Image4->picture()).DrawAll(*drawnSearch_);
+    } catch (const AppError&) {
+        // A size at which the graph cannot be drawn leaves it blank; the search's results stand.
+        drawnSearch_.reset();
+    }
 }
 
 void TFBottle::Button3Click() {

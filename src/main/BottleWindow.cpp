@@ -20,7 +20,7 @@
 #include "platform/TabSheet.h"
 #include "platform/UpDown.h"
 #include "shell/FeatureHooks.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 
@@ -80,6 +80,7 @@ void TFBottle::FormResize() {
     QImage fresh(TabSheet5->size(), QImage::Format_RGB888);
     fresh.fill(Qt::white);
     Image4->setPicture(fresh);
+    RedrawSearchGraph();
 }
 
 void TFBottle::FormClose() { C1Click(); }

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "main/BottleOutline.h"
-#include <QHash>
-
 #include "bottle/DesignParameters.h"
 #include "bottle/DiameterSearch.h"
 #include "bottle/FullCalculation.h"
+#include "bottle/OptimalDiameterSearch.h"
 #include "bottle/VariantEvaluator.h"
 #include "platform/CommandGuard.h"
+#include "platform/OwnComponents.h"
 
 class QCheckBox;
 class QLabel;
@@ -170,6 +170,8 @@ private:
     void SetProgress(double x, double lo, double hi);
     // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
     void FlushDeferredImage3();
+    // The last search's graph drawn again on Image4's new picture.
+    void RedrawSearchGraph();
 
     // The controls of bottle.ini in file order after the 49 edits.
     std::vector<QCheckBox*> SavedCheckBoxes() const;
@@ -184,7 +186,7 @@ private:
     std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;  // the client area's controls
     QRect designedPageControl_;
     rz::VariantEvaluator model_;
-    mutable QHash<QString, QWidget*> controlsByName_;
+    mutable std::optional<rz::OwnComponents> ownComponents_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool shownOnce_ = false;
@@ -197,4 +199,5 @@ private:
         bool pending = false;
         double kk = 0, kh = 1, h = 0, y = 0, x = 0;
     } pendingImage3_;
+    std::optional<rz::DiameterSearchResult> drawnSearch_;  // the search whose graph Image4 shows
 };

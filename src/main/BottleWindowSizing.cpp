@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "main/BottleWindow.h"
+#include "platform/ImageView.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void TFBottle::FitToWindowState() {
     const int dy = std::max(0, view.height() - kDesignedAreaHeight);
     area->resize(kDesignedAreaWidth + dx, std::max(area->height(), kDesignedAreaHeight + dy));
     PageControl1->setGeometry(designedPageControl_.adjusted(0, 0, dx, dy));
-    for (const auto& [control, place] : designedPlaces_) control->move(place + QPoint(dx, 0));
+    // The results panel keeps to the top-right corner, the variant's picture to the bottom-right.
+    for (const auto& [control, place] : designedPlaces_)
+        control->move(place + QPoint(dx, control == static_cast<QWidget*>(Image3) ? dy : 0));
 }
 
 void TFBottle::KeepFittedSize() {

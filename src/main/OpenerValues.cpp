@@ -4,7 +4,7 @@
 
 #include "main/BottleWindow.h"
 #include "platform/NumberFormat.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 namespace rz {
 

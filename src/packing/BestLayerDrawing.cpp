@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "packing/PalletizerScheme.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

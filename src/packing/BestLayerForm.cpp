@@ -19,7 +19,7 @@
 #include "platform/FormKit.h"
 #include "platform/PaintBox.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

@@ -1,7 +1,7 @@
 #include "packing/BestLayerTexts.h"
 
 #include "packing/PalletizerTexts.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 

@@ -4,7 +4,7 @@
 
 #include "platform/Canvas.h"
 #include "platform/FormatPattern.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/PaintBox.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

@@ -16,7 +16,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

@@ -5,7 +5,7 @@
 
 #include "packing/PalletizerTexts.h"
 #include "packing/RectPacking.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

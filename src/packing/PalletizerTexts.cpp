@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/NumberFormat.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

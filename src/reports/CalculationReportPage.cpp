@@ -6,7 +6,7 @@
 #include "platform/Canvas.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/NumberFormat.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

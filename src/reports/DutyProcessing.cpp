@@ -17,8 +17,8 @@
 #include "platform/Services.h"
 #include "reports/DutyReport.h"
 #include "reports/DutySettings.h"
-#include "requests/RequestFile.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestFile.h"
+#include "platform/RequestParameters.h"
 
 namespace rz {
 namespace {

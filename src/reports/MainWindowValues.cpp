@@ -12,18 +12,9 @@
 
 namespace rz {
 
-MainWindowValues::MainWindowValues(QWidget* window) {
-    if (!window) return;
-    for (QObject* child : window->findChildren<QObject*>()) {
-        if (child->objectName().isEmpty()) continue;
-        auto* widget = qobject_cast<QWidget*>(child);
-        if (widget && widget->window() != window->window()) continue;
-        const QString key = child->objectName().toLower();
-        if (!components_.contains(key)) components_.insert(key, child);
-    }
-}
+MainWindowValues::MainWindowValues(QWidget* window) : components_(window) {}
 
-QObject* MainWindowValues::Component(const QString& name) const { return components_.value(name.toLower()); }
+QObject* MainWindowValues::Component(const QString& name) const { return components_.Find(name); }
 
 QString MainWindowValues::ControlValueText(const QString& name) const {
     QObject* component = Component(name);

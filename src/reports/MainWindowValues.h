@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 
+#include "platform/OwnComponents.h"
 #include "reports/CalculationReportPage.h"
 
 class QObject;
@@ -25,7 +26,7 @@ public:
     QObject* Component(const QString& name) const;
 
 private:
-    QHash<QString, QObject*> components_;  // by lower-case name; of equal names the first found
+    OwnComponents components_;
 };
 
 // Clicks the window's button of that name, if it has one, as the user would. An error that ends

@@ -6,7 +6,7 @@
 #include "platform/Services.h"
 #include "reports/CalculationReport.h"
 #include "reports/SavedReport.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

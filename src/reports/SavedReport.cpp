@@ -5,7 +5,7 @@
 
 #include "platform/FormatPattern.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 

@@ -11,7 +11,7 @@
 #include "platform/HeadlessServices.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutySettings.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

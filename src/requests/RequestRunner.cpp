@@ -15,8 +15,8 @@
 #include "platform/IniFile.h"
 #include "platform/InspectableWindow.h"
 #include "reports/CalculationReport.h"
-#include "requests/RequestFile.h"
-#include "shell/Localization.h"
+#include "platform/RequestFile.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 namespace rz {
 

@@ -19,10 +19,10 @@
 #include "platform/Services.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutySettings.h"
-#include "requests/RequestFile.h"
+#include "platform/RequestFile.h"
 #include "shell/DutySettingsDialog.h"
 #include "reports/ReportExport.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 #include "shell/SplashForm.h"
 #include "shell/UserGuideWindow.h"
 

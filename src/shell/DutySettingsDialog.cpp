@@ -7,7 +7,7 @@
 
 #include "platform/FormKit.h"
 #include "platform/RadioGroup.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

@@ -8,7 +8,7 @@
 
 #include "platform/FormatPattern.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 #if __has_include("Version.h")
 #include "Version.h"

@@ -6,7 +6,7 @@
 
 #include "platform/FormKit.h"
 #include "platform/Services.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace rz {
 

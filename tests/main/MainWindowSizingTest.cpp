@@ -23,6 +23,8 @@ TEST_F(BottleWindowTest, MaximisedTheTabsGrowAndRestoredEverythingIsBackInPlace)
     const QSize fitted = window->size();
     const QRect pageControl = window->PageControl1->geometry();
     const QPoint total = window->Label68->pos();
+    const QPoint variant = window->Image3->pos();
+    window->Button6Click();  // a graph to keep across the new sizes
     ASSERT_EQ(window->minimumSize(), fitted);
     EXPECT_GT(window->maximumSize().width(), fitted.width());  // the maximise button stays enabled
 
@@ -35,15 +37,23 @@ TEST_F(BottleWindowTest, MaximisedTheTabsGrowAndRestoredEverythingIsBackInPlace)
     ASSERT_GT(window->height(), fitted.height());
     EXPECT_EQ(window->PageControl1->size(), pageControl.size() + QSize(dx, dy));
     EXPECT_EQ(window->Label68->pos(), total + QPoint(dx, 0));
+    EXPECT_EQ(window->Image3->pos(), variant + QPoint(dx, dy));  // the variant keeps to the bottom-right
     window->PageControl1->setCurrentIndex(4);
     Settle();
     EXPECT_GT(window->Image4->picture().height(), 478);
+    // The last search's graph is drawn again at the new size, not wiped.
+    const QImage& graph = window->Image4->picture();
+    bool blue = false;
+    for (int x = 0; x < graph.width() && !blue; ++x)
+        for (int y = 0; y < graph.height() && !blue; ++y) blue = graph.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
 
     window->showNormal();
     Settle();
     EXPECT_EQ(window->size(), fitted);
     EXPECT_EQ(window->PageControl1->geometry(), pageControl);
     EXPECT_EQ(window->Label68->pos(), total);
+    EXPECT_EQ(window->Image3->pos(), variant);
 
     // Dragging the border changes nothing.
     window->resize(fitted + QSize(120, 80));

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "platform/ProgramFolders.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 using namespace rz;
 

@@ -10,7 +10,7 @@
 #include "platform/UpDown.h"
 #include "reports/DutyFixture.h"
 #include "reports/DutyReport.h"
-#include "requests/RequestFile.h"
+#include "platform/RequestFile.h"
 
 using namespace rz;
 

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "platform/IniFile.h"
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 class LocalizationFixture : public ::testing::Test {
 protected:

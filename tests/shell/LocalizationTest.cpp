@@ -5,7 +5,7 @@
 #include <QSet>
 #include <QWidget>
 
-#include "shell/LanguageFile.h"
+#include "platform/LanguageFile.h"
 #include "shell/LocalizationFixture.h"
 
 using namespace rz;

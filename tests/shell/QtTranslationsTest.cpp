@@ -9,7 +9,7 @@
 
 #include "platform/SaveFileDialog.h"
 #include "shell/LocalizationFixture.h"
-#include "shell/QtTranslations.h"
+#include "platform/QtTranslations.h"
 #include "support/FakeServices.h"
 
 using namespace rz;

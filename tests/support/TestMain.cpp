@@ -3,7 +3,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 namespace {
 // Every test starts in the source language, whatever an earlier test in this process loaded.

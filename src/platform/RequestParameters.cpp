@@ -1,4 +1,4 @@
-#include "requests/RequestParameters.h"
+#include "platform/RequestParameters.h"
 
 #include <QCheckBox>
 #include <QHash>
@@ -9,6 +9,7 @@
 
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
+#include "platform/OwnComponents.h"
 #include "platform/RadioGroup.h"
 #include "platform/UpDown.h"
 
@@ -22,22 +23,14 @@ bool IsInputControl(QObject* o) {
            qobject_cast<UpDown*>(o);
 }
 
-// The window's own controls in creation order: those of a window opened from it (a dialog it
-// owns) belong to that window, not to this one.
-QList<QWidget*> OwnControls(QWidget* window) {
-    QList<QWidget*> own;
-    for (QWidget* child : window->findChildren<QWidget*>())
-        if (child->window() == window->window()) own << child;
-    return own;
-}
-
 // The input controls by lower-case name, the first of each name in creation order. Built once
 // per request, so that a request of a million lines costs a million lookups, not a million walks
 // over the window. A handler that deletes a control leaves a null pointer, never a dangling one.
 QHash<QString, QPointer<QWidget>> InputControlsByName(QWidget* window) {
     QHash<QString, QPointer<QWidget>> controls;
-    for (QWidget* child : OwnControls(window))
-        if (IsInputControl(child) && !child->objectName().isEmpty() &&
+    const OwnComponents own(window);
+    for (QWidget* child : own.Controls())
+        if (child && IsInputControl(child) && !child->objectName().isEmpty() &&
             !controls.contains(child->objectName().toLower()))
             controls.insert(child->objectName().toLower(), child);
     return controls;
@@ -93,17 +86,11 @@ QStringList ApplyRequestParameters(QWidget* window, const IniFile& request) {
     return ApplyControlValues(window, SectionEntries(request, kParametersSection));
 }
 
-QWidget* FindOwnControl(QWidget* window, const QString& name) {
-    if (!window) return nullptr;
-    for (QWidget* child : OwnControls(window))
-        if (child->objectName().compare(name, Qt::CaseInsensitive) == 0) return child;
-    return nullptr;
-}
-
 KeyValues ControlValues(QWidget* window) {
     KeyValues values;
-    for (QWidget* child : OwnControls(window)) {
-        const QString name = child->objectName();
+    const OwnComponents own(window);
+    for (QWidget* child : own.Controls()) {
+        const QString name = child ? child->objectName() : QString();
         if (name.isEmpty()) continue;
         if (auto* edit = qobject_cast<QLineEdit*>(child))
             values.emplace_back(name, edit->text());

@@ -1,4 +1,4 @@
-#include "shell/LanguageFile.h"
+#include "platform/LanguageFile.h"
 
 #include <QFile>
 

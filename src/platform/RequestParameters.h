@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/OwnComponents.h"
+
 class QWidget;
 
 namespace rz {
@@ -27,9 +29,6 @@ QStringList ApplyControlValues(QWidget* window, const KeyValues& entries);
 // name no control of it. The batch command and duty mode both enter requests through this.
 QStringList ApplyRequestParameters(QWidget* window, const IniFile& request);
 
-// The window's own control of that name (compared without case), first in creation order; the
-// controls of a window opened from it are not its own. Null when there is none.
-QWidget* FindOwnControl(QWidget* window, const QString& name);
 
 // The state of every edit, label, check box, radio group and up-down of the window, in creation
 // order, as (name, text): check boxes "1"/"0", radio groups the item index, up-downs the position.

@@ -1,4 +1,4 @@
-#include "shell/Localization.h"
+#include "platform/Localization.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -17,8 +17,8 @@
 #include "platform/ProgramFolders.h"
 #include "platform/RadioGroup.h"
 #include "platform/TabSheet.h"
-#include "shell/LanguageFile.h"
-#include "shell/QtTranslations.h"
+#include "platform/LanguageFile.h"
+#include "platform/QtTranslations.h"
 
 namespace rz {
 

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 
 #include "platform/IniFile.h"
-#include "requests/RequestFile.h"
-#include "requests/RequestParameters.h"
+#include "platform/RequestFile.h"
+#include "platform/RequestParameters.h"
 
 using namespace rz;
 

@@ -1,4 +1,4 @@
-#include "requests/RequestFile.h"
+#include "platform/RequestFile.h"
 
 #include <QFile>
 
