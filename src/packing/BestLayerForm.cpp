@@ -15,6 +15,7 @@
 
 #include "packing/BestLayerDrawing.h"
 #include "packing/BestLayerTexts.h"
+#include "packing/LayerWindowShell.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/PaintBox.h"
@@ -62,48 +63,31 @@ TBestLayerForm::~TBestLayerForm() {
 }
 
 void TBestLayerForm::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
     FPaint = Named(new PaintBox(this), "FPaint");
     FPaint->setDrawing([this](QImage& picture) { picture = Picture(); });
     FPaint->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(FPaint, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& at) { FPopupMenu->popup(FPaint->mapToGlobal(at)); });
-    layout->addWidget(FPaint, 1);
+    const LayerWindowShell shell = BuildLayerWindowShell(
+        this, FPaint, "FCount", kPanelHeight, QMargins(8, 4, 8, 4), [this] { CopyPictureClick(); },
+        [this] { SavePatternClick(); });
+    FCount = shell.summary;
+    FPopupMenu = shell.menu;
+    FCopyItem = shell.copyItem;
+    FSavePatternItem = shell.savePatternItem;
 
-    auto* panel = Named(new QFrame(this), "FInfoPanel");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedHeight(kPanelHeight);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(8, 4, 8, 4);
-    FCount = Named(new QLabel(panel), "FCount");
-    FCount->setAlignment(Qt::AlignCenter);
-    FCount->setWordWrap(true);
-    FCount->setTextFormat(Qt::PlainText);
-    MakeBold(FCount, 10);
-    panelLayout->addWidget(FCount, 1);
     auto* searchRow = new QHBoxLayout;
-    FProgress = Named(new QProgressBar(panel), "FProgress");
+    FProgress = Named(new QProgressBar(FCount->parentWidget()), "FProgress");
     FProgress->setRange(0, 0);  // no end known: it only shows that the search runs
     FProgress->setTextVisible(false);
     FProgress->setFixedHeight(12);
     searchRow->addWidget(FProgress, 1);
-    FStopButton = Named(new QPushButton(LocalizedText(QStringLiteral("Остановить поиск")), panel), "FStopButton");
+    FStopButton = Named(new QPushButton(LocalizedText(QStringLiteral("Остановить поиск")), FCount->parentWidget()),
+                        "FStopButton");
     connect(FStopButton, &QPushButton::clicked, this, [this] { StopClick(); });
     searchRow->addWidget(FStopButton);
-    panelLayout->addLayout(searchRow);
-    layout->addWidget(panel);
-
-    FPopupMenu = Named(new QMenu(this), "FPopupMenu");
-    FCopyItem = Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Копировать"))), "FCopyItem");
-    FSavePatternItem =
-        Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Сохранить схему укладки…"))), "FSavePatternItem");
-    connect(FCopyItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CopyPictureClick(); }); });
-    connect(FSavePatternItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { SavePatternClick(); }); });
-
-    layout->activate();
+    shell.panelLayout->addLayout(searchRow);
+    layout()->activate();
 }
 
 void TBestLayerForm::ShowSearching() {

@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "packing/BestLayerForm.h"
+#include "packing/LayerWindowShell.h"
 #include "packing/PalletizerTexts.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
@@ -88,40 +89,22 @@ TPalletizerPreviewForm::TPalletizerPreviewForm(QWidget* AOwner, double ABoxInner
 TPalletizerPreviewForm::~TPalletizerPreviewForm() = default;
 
 void TPalletizerPreviewForm::BuildControls() {
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
     auto* paintBox = Named(new DrawingSurface(this), "FPaint");
     paintBox->onPaint = [this](QPainter& painter) { PaintBoxPaint(painter); };
     paintBox->onContextMenu = [this](const QPoint& at) { FPopupMenu->popup(at); };
     FPaint = paintBox;
-    layout->addWidget(FPaint, 1);
-
-    auto* panel = Named(new QFrame(this), "FInfoPanel");
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setFixedHeight(kPanelHeight);
-    auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(1, 1, 1, 1);
-    FInfo = Named(new QLabel(panel), "FInfo");
-    FInfo->setAlignment(Qt::AlignCenter);
-    FInfo->setWordWrap(true);
-    FInfo->setTextFormat(Qt::PlainText);
-    MakeBold(FInfo, 10);
-    panelLayout->addWidget(FInfo);
-    layout->addWidget(panel);
-
-    FPopupMenu = Named(new QMenu(this), "FPopupMenu");
-    FCopyItem = Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Копировать"))), "FCopyItem");
-    FSavePatternItem =
-        Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Сохранить схему укладки…"))), "FSavePatternItem");
-    connect(FCopyItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { CopyPictureClick(); }); });
-    connect(FSavePatternItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { SavePatternClick(); }); });
+    const LayerWindowShell shell = BuildLayerWindowShell(
+        this, FPaint, "FInfo", kPanelHeight, QMargins(1, 1, 1, 1), [this] { CopyPictureClick(); },
+        [this] { SavePatternClick(); });
+    FInfo = shell.summary;
+    FPopupMenu = shell.menu;
+    FCopyItem = shell.copyItem;
+    FSavePatternItem = shell.savePatternItem;
     FBestItem = Named(FPopupMenu->addAction(LocalizedText(QStringLiteral("Лучшая схема слоя…"))), "FBestItem");
     connect(FBestItem, &QAction::triggered, this, [this] { RunGuarded(this, [this] { BestLayerClick(); }); });
 
     // Children get their sizes now, so the drawing has its size before the window is first shown.
-    layout->activate();
+    layout()->activate();
 }
 
 double TPalletizerPreviewForm::UsableHeight() const { return rz::UsableHeight(FStackHeight, FPalletHeight); }
