@@ -21,28 +21,43 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/support/lsan.supp
-summary=()
-status=0
-for target in "${targets[@]}"; do
+# Two targets at a time, one per core: each libFuzzer run is a single process on one core.
+jobs=${RUROZORER_FUZZ_JOBS:-$(nproc)}
+run_target() {
+  local target=$1
   # Absolute paths: a target works in a folder of its own.
-  corpus=$PWD/build-sanitize/corpus/$target
-  findings=$PWD/build-sanitize/findings/$target
-  log=$PWD/build-sanitize/findings/$target.log
+  local corpus=$PWD/build-sanitize/corpus/$target
+  local findings=$PWD/build-sanitize/findings/$target
+  local log=$PWD/build-sanitize/findings/$target.log
   mkdir -p "$corpus" "$findings"
   echo "== fuzz_$target for $seconds s"
-  if build-sanitize/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=25 \
+  local result=ok
+  if ! build-sanitize/fuzz/fuzz_"$target" -max_total_time="$seconds" -print_final_stats=1 -timeout=25 \
       -artifact_prefix="$findings/" "$corpus" "$PWD/fuzz/corpus/$target" >"$log" 2>&1; then
-    result=ok
-  else
     result="FINDING (see $log and $findings/)"
-    status=1
     tail -n 60 "$log" >&2
   fi
+  local runs coverage entries
   runs=$(grep -o 'stat::number_of_executed_units: [0-9]*' "$log" | grep -o '[0-9]*$' || echo "?")
   coverage=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || echo "cov: ?")
   entries=$(find "$corpus" -type f | wc -l)
-  summary+=("fuzz_$target: $runs executions in $seconds s, $coverage, corpus $entries new inputs, $result")
+  echo "fuzz_$target: $runs executions in $seconds s, $coverage, corpus $entries new inputs, $result" \
+    >"$PWD/build-sanitize/findings/$target.summary"
+  [ "$result" = ok ]
+}
+
+for target in "${targets[@]}"; do
+  rm -f "build-sanitize/findings/$target.summary"
+  while (($(jobs -rp | wc -l) >= jobs)); do wait -n || true; done
+  run_target "$target" &
 done
+wait || true
+# Each run's summary says whether it ended well; a run that left none ended badly too.
+status=0
 echo "== figures"
-printf '%s\n' "${summary[@]}"
+for target in "${targets[@]}"; do
+  summary="build-sanitize/findings/$target.summary"
+  if [ -f "$summary" ]; then cat "$summary"; else echo "fuzz_$target: no figures (the run did not end)"; fi
+  grep -q ', ok$' "$summary" 2>/dev/null || status=1
+done
 exit $status
