@@ -24,6 +24,8 @@
 #include "shell/LocalizationFixture.h"
 
 using namespace rz;
+using rz::test::PdfPageCount;
+using rz::test::RenderPdf;
 
 namespace {
 

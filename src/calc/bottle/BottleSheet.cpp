@@ -16,10 +16,10 @@ constexpr double Pi = std::numbers::pi;
 // Paper millimetres.
 constexpr double kMargin = 10, kFrame = 5;
 constexpr double kTitleWidth = 120, kTitleRow = 5, kTitleRows = 8;
-constexpr double kTextHeight = 3.5, kSmallText = 2.5;
+constexpr double kTextHeight = 3, kSmallText = 2.5;
 constexpr double kArrowLength = 3, kArrowHalfWidth = 0.9;
-constexpr double kFirstDimension = 10, kDimensionStep = 11, kTextRoom = 4;
-constexpr double kAboveAndBelow = 12, kViewTitle = 8, kViewGap = 12, kRightOfSection = 32, kRightOfView = 8;
+constexpr double kFirstDimension = 8, kDimensionStep = 9, kTextRoom = 4;
+constexpr double kAboveAndBelow = 12, kViewTitle = 8, kViewGap = 8, kRightOfSection = 22, kRightOfView = 8;
 constexpr double kGap = 1.5;  // between a text or an extension line's end and the line it belongs to
 // Width of a character against the capital height, for laying texts beside lines.
 constexpr double kCharWidth = 0.75;
