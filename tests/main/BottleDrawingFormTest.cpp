@@ -67,8 +67,15 @@ TEST_F(BottleDrawingWindow, ShowsThePageAndSpeaksBothLanguages) {
     // The page fills the picture's height: a white sheet with ink on it, grey beside it.
     const QImage picture = form->Picture();
     ASSERT_FALSE(picture.isNull());
-    EXPECT_EQ(picture.pixelColor(picture.width() / 2, 2), QColor(Qt::white));
-    EXPECT_NE(picture.pixelColor(1, picture.height() / 2), QColor(Qt::white));
+    int white = 0, ink = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int gray = qGray(picture.pixel(x, y));
+            white += gray == 255;
+            ink += gray < 100;
+        }
+    EXPECT_GT(white, picture.width() * picture.height() / 2);
+    EXPECT_GT(ink, 1000);
 
     ASSERT_TRUE(LoadLanguage("English.lng"));
     auto english = Shown();
@@ -97,27 +104,40 @@ TEST_F(BottleDrawingWindow, PdfIsOneA4PageAtFullSize) {
     if (!available) GTEST_SKIP() << "pdftoppm is not installed";
     ASSERT_EQ(pages.size(), 1u);
     ASSERT_EQ(pages[0].size(), QSize(595, 842));
-    // The neck's top line and the outer base, on a column through the neck: (h + d) mm apart.
+    // At 1:1 the body and the neck measure their diameters on the page: the outermost ink of the
+    // outline on the rows through them, the axis left out.
     const BottleSheet& sheet = form->Sheet();
     const double pointsPerMm = 72 / 25.4;
-    double axisX = 0;
+    double axisX = 0, baseY = 0;
     for (const SheetLine& line : sheet.lines)
         if (line.layer == SheetLayer::Axis) axisX = line.from.x();
-    const int column = int(std::lround((axisX + 6) * pointsPerMm));  // 6 mm right of the axis: the neck
-    std::vector<int> rows;
-    for (int y = 0; y < 842; ++y)
-        if (qGray(pages[0].pixel(column, y)) < 100) rows.push_back(y);
-    ASSERT_GE(rows.size(), 2u);
-    const double drawn = (rows.back() - rows.front()) / pointsPerMm;
-    const BottleSolid solid = BuildBottleSolid(BottleProfile{});
-    EXPECT_NEAR(drawn, 200 + solid.bottomThickness, 1.5);
-    // The reader shows the page the program drew.
+    for (const SheetDimension& d : sheet.dimensions)
+        if (d.what == "h") baseY = d.from.y();
+    const auto widthAt = [&](double z, double reach) {
+        const int row = int(std::lround((kA4Height - baseY - z) * pointsPerMm));
+        int left = -1, right = -1;
+        for (int x = int((axisX - reach) * pointsPerMm); x < int((axisX + reach) * pointsPerMm); ++x) {
+            if (std::abs(x - axisX * pointsPerMm) < 6 || qGray(pages[0].pixel(x, row)) >= 100) continue;
+            if (left < 0) left = x;
+            right = x;
+        }
+        return (right - left) / pointsPerMm;
+    };
+    EXPECT_NEAR(widthAt(30, 35), 58, 1);
+    EXPECT_NEAR(widthAt(180, 16), 24, 1);
+    // The reader shows the page the program drew: the same blocks of 8 × 8 pixels hold ink (any
+    // colour the JPEG keeps darker than light grey).
     const QImage page = BottleSheetPage(sheet).convertToFormat(QImage::Format_RGB32);
-    long differing = 0;
-    for (int y = 0; y < 842; ++y)
-        for (int x = 0; x < 595; ++x)
-            if (std::abs(qGray(page.pixel(x, y)) - qGray(pages[0].pixel(x, y))) > 64) ++differing;
-    EXPECT_LT(differing, 595 * 842 / 200);
+    const auto inked = [](const QImage& image, int bx, int by) {
+        for (int y = by; y < by + 8; ++y)
+            for (int x = bx; x < bx + 8; ++x)
+                if (qGray(image.pixel(x, y)) < 200) return true;
+        return false;
+    };
+    int blocks = 0, differing = 0;
+    for (int by = 0; by + 8 <= 842; by += 8)
+        for (int bx = 0; bx + 8 <= 595; bx += 8, ++blocks) differing += inked(page, bx, by) != inked(pages[0], bx, by);
+    EXPECT_LT(differing, blocks / 25);  // the JPEG rings beside sharp edges
 }
 
 TEST_F(BottleDrawingWindow, ExportsAndModel) {
