@@ -40,6 +40,7 @@ void TFBottle::ConnectHandlers() {
     connect(C1, &QAction::triggered, this, [this] { Guarded([this] { C1Click(); }); });
     connect(N2, &QAction::triggered, this, [this] { Guarded([this] { N2Click(); }); });
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
+    ConnectBottleDrawingMenu();
 }
 
 void TFBottle::Button1Click() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "main/BottleOutline.h"
+#include "bottle/BottleSheet.h"
 #include "bottle/DesignParameters.h"
 #include "bottle/DiameterSearch.h"
 #include "bottle/FullCalculation.h"
@@ -63,6 +64,13 @@ public:
     void C1Click();  // save parameters
     void N2Click();  // restore parameters
     void BoxDimensionChange();
+    // "Чертёж бутылки…" and "Модель бутылки (STL)…" of the pictures' context menu: the entered
+    // design (Image2, after a full calculation) or the design Image3 shows (the last evaluated,
+    // after a search the best).
+    void BottleDrawingClick(bool evaluated);
+    void BottleModelClick(bool evaluated);
+    // The design those commands take.
+    rz::BottleDesign DrawnDesign(bool evaluated);
 
     void FormCreate();
     void FormActivate();
@@ -126,6 +134,8 @@ public:
     QMenu* PopupMenu1 = nullptr;  // graph tab: N1
     QMenu* PopupMenu2 = nullptr;  // window: C1, N2
     QAction *N1 = nullptr, *C1 = nullptr, *N2 = nullptr;
+    QMenu* PopupMenu3 = nullptr;  // Image2 and Image3: N3, N4
+    QAction *N3 = nullptr, *N4 = nullptr;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -149,6 +159,7 @@ private:
     // Creates every control with its name, caption, default, position and handler.
     void BuildControls();
     void ConnectHandlers();
+    void ConnectBottleDrawingMenu();
     // The controls by name (the window's own, first in creation order).
     QWidget* Control(const char* name) const;
     // Writes what a calculation showed, from `written` on, and moves `written` past it.
@@ -192,6 +203,7 @@ private:
     bool shownOnce_ = false;
     bool returningFromCommonDialog_ = false;
     bool activatedOnce_ = false;
+    bool drawingMenuOnImage3_ = false;
     rz::OutlinePlacement lastImage2Placement_;
     rz::OutlinePlacement lastImage3Placement_;
     QElapsedTimer progressPainted_;

@@ -8,6 +8,8 @@
 
 #include "box/Gost9142Batch.h"
 #include "box/Gost9142Form.h"
+#include "bottle/BottleSolid.h"
+#include "main/BottleDrawingFiles.h"
 #include "main/BottleWindow.h"
 #include "platform/Errors.h"
 #include "platform/HeadlessServices.h"
@@ -90,6 +92,23 @@ private:
     RequestOutcome& outcome_;
 };
 
+// The files of the design the calculation left in the window, before another window's button
+// calculates anew.
+void WriteBottleFiles(TFBottle& window, const RequestRun& run) {
+    if (run.bottleDxf.isEmpty() && run.bottlePdf.isEmpty() && run.bottleStl.isEmpty()) return;
+    const BottleDesign design = window.DrawnDesign(true);
+    try {
+        if (!run.bottleDxf.isEmpty() || !run.bottlePdf.isEmpty()) {
+            const BottleSheet sheet = SheetOf(design);
+            if (!run.bottleDxf.isEmpty()) WriteBottleDxf(sheet, run.bottleDxf);
+            if (!run.bottlePdf.isEmpty()) WriteBottlePdf(sheet, run.bottlePdf);
+        }
+        if (!run.bottleStl.isEmpty()) WriteBottleStl(design.profile, run.bottleStl, CavityChoice::SameFile);
+    } catch (const ENoBottleSolid& e) {
+        throw AppError(LocalizedText(e.text()));
+    }
+}
+
 // Does what the report command does once it has the file name; a failure says that the report
 // was not written, as the command's message does.
 void WriteRequestedReport(TFBottle& window, const RequestRun& run) {
@@ -138,6 +157,7 @@ RequestOutcome RunRequest(const RequestRun& run) {
             window.Button6Click();
         else
             window.Button2Click(nullptr);
+        WriteBottleFiles(window, run);
         if (request.HasSection(kGostSection)) window.Button11Click();
         if (!run.window.isEmpty()) {
             const auto button = WindowButtons().find(run.window);

@@ -29,6 +29,9 @@ struct RequestRun {
     std::vector<std::pair<QString, QString>> exports;
     // Options a window reads for itself (as "best" for the palletizer's densest layer).
     QStringList windowOptions;
+    // The bottle for the glassworks, of the design the run calculated (the best one after a
+    // search): the drawing as DXF and PDF, the model as STL (the glass body).
+    QString bottleDxf, bottlePdf, bottleStl;
 };
 
 struct RequestOutcome {

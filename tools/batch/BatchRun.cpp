@@ -25,6 +25,9 @@ bool TakeFileOption(const QString& option, const QString& file, RequestRun& run)
         {QStringLiteral("--pdf"), &run.gostPdf},
         {QStringLiteral("--png"), &run.pictureFile},
         {QStringLiteral("--window"), &run.window},
+        {QStringLiteral("--bottle-dxf"), &run.bottleDxf},
+        {QStringLiteral("--bottle-pdf"), &run.bottlePdf},
+        {QStringLiteral("--stl"), &run.bottleStl},
     };
     const auto target = targets.find(option);
     if (target != targets.end()) {
@@ -41,7 +44,9 @@ bool TakeFileOption(const QString& option, const QString& file, RequestRun& run)
 bool NeedsValue(const QString& option) {
     static const QStringList withValue = {QStringLiteral("--graph"), QStringLiteral("--pdf"),
                                           QStringLiteral("--png"),   QStringLiteral("--window"),
-                                          QStringLiteral("--dxf"),   QStringLiteral("--pattern")};
+                                          QStringLiteral("--dxf"),   QStringLiteral("--pattern"),
+                                          QStringLiteral("--bottle-dxf"), QStringLiteral("--bottle-pdf"),
+                                          QStringLiteral("--stl")};
     return withValue.contains(option);
 }
 
@@ -53,6 +58,7 @@ QString UsageText() {
                "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]\n"
                "                                 [--best]]\n"
                "                       [--report %2 FILE.pdf]\n"
+               "                       [--bottle-dxf FILE.dxf] [--bottle-pdf FILE.pdf] [--stl FILE.stl]\n"
                "                       REQUEST.ini\n"
                "       rurozorer-batch --duty [--once]")
         .arg(WindowNames().join(QLatin1Char('|')), ReportKinds().join(QLatin1Char('|')));

@@ -26,6 +26,8 @@ QByteArray PointGroups(int code, QPointF p) {
 // The code page lacks the multiplication sign of the sizes "300.0 × 200.0"; some readers show
 // its escape \U+00D7 as it stands, every reader shows the letter x.
 constexpr char16_t kMultiplicationSign = 0x00D7;
+// The diameter sign has a control code of its own, which every reader draws.
+constexpr char16_t kDiameterSign = 0x2300;
 
 // Dash 5 mm, gap 2.5 mm, at full scale.
 constexpr double kDash = 5, kGap = 2.5;
@@ -41,6 +43,8 @@ QByteArray DxfText(const QString& text) {
             out += "%%%";
         else if (u == kMultiplicationSign)
             out += 'x';
+        else if (u == kDiameterSign)
+            out += "%%c";
         else if (byte && u >= 0x20 && u != 0x7F)  // control characters stay out of a text line
             out += char(*byte);
         else

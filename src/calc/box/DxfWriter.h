@@ -42,8 +42,9 @@ private:
     bool empty_ = true;
 };
 
-// The text as the file stores it: in code page 1251, "×" as the letter x, any other character the
-// code page lacks as \U+XXXX, "%" as the control code of a percent sign.
+// The text as the file stores it: in code page 1251, "×" as the letter x, "⌀" as the control code
+// of the diameter sign, any other character the code page lacks as \U+XXXX, "%" as the control
+// code of a percent sign.
 QByteArray DxfText(const QString& text);
 
 // The text style of every text. CAD programs that draw their own stroke fonts (LibreCAD) draw a
