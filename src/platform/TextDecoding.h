@@ -1,6 +1,7 @@
 #pragma once
-// Texts that arrive from other programs: UTF-8 (with or without a byte-order mark) when the bytes
-// are valid UTF-8, otherwise the Cyrillic Windows code page 1251 that older Russian tools write.
+// Texts that arrive from other programs: UTF-16 when they begin with its byte-order mark (Windows
+// Notepad's "Unicode"), UTF-8 (with or without a byte-order mark) when the bytes are valid UTF-8,
+// otherwise the Cyrillic Windows code page 1251 that older Russian tools write.
 #include <QByteArray>
 #include <QString>
 
@@ -11,5 +12,8 @@ bool IsValidUtf8(const QByteArray& bytes);
 QString FromWindows1251(const QByteArray& bytes);
 // UTF-8 when valid (a leading byte-order mark dropped), otherwise Windows-1251.
 QString DecodeUtf8OrWindows1251(const QByteArray& bytes);
+// UTF-16 little or big endian after its byte-order mark (the mark dropped; a lone last byte or a
+// broken surrogate becomes U+FFFD), otherwise DecodeUtf8OrWindows1251.
+QString DecodeTextFile(const QByteArray& bytes);
 
 }  // namespace rz
