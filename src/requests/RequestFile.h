@@ -23,8 +23,9 @@ public:
 // "Request file "<path>" holds <size> bytes, more than 1 MiB; it is not read."
 QString RequestTooLargeText(const QString& path, qint64 size);
 // The file's bytes. Raises EInOutError when it does not exist or cannot be read, and
-// ERequestTooLarge when it holds more than kMaxRequestBytes (nothing of it is kept then).
-QByteArray ReadRequestBytes(const QString& path);
+// ERequestTooLarge when it holds more than kMaxRequestBytes (nothing of it is kept then). The
+// messages name shownPath when it is given (a claimed request by the name it was found under).
+QByteArray ReadRequestBytes(const QString& path, const QString& shownPath = QString());
 // The request held by those bytes; the INI file keeps the path as its name.
 IniFile ParseRequest(const QString& path, const QByteArray& bytes);
 // ReadRequestBytes and ParseRequest in one.
