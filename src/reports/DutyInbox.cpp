@@ -19,8 +19,8 @@ AnswerPlace DutyAnswerPlace(const DutySettings& settings) {
 
 DutyInbox::DutyInbox(DutyCalculation calculate, Tell tell) : calculate_(std::move(calculate)), tell_(std::move(tell)) {}
 
-void DutyInbox::TellTrouble(const QString& request, const QString& text) {
-    QString& told = troubles_[request];
+void DutyInbox::TellTrouble(const QString& subject, const QString& request, const QString& text) {
+    QString& told = troubles_[subject];
     if (told == text) return;
     told = text;
     Told(request, DutyEvent::Kind::Trouble, text);
@@ -40,7 +40,7 @@ DutyOutcome DutyInbox::Serve(ClaimedRequest& claim, const DutySettings& settings
             Told(claim.requestPath(), DutyEvent::Kind::Answered, outcome.reportBase);
             if (outcome.leftInInbox) {
                 TellTrouble(
-                    claim.requestPath(),
+                    claim.path(), claim.requestPath(),
                     QStringLiteral("report written, but the request stays in the input folder: ") + outcome.leftReason);
                 unremoved_.push_back(std::move(claim));
             }
@@ -71,7 +71,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
     LookResult result;
     const QString problem = DutyFileNameProblem(settings.fileName);
     if (!problem.isEmpty()) {
-        TellTrouble(settings.fileName, problem);
+        TellTrouble(settings.fileName, settings.fileName, problem);
         result.failed = true;
         return result;
     }
@@ -79,11 +79,12 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
     // Answered requests that could not leave the inbox: only their leaving is tried again.
     for (auto claim = unremoved_.begin(); claim != unremoved_.end();) {
         try {
+            const QString claimed = claim->path();
             RemoveAnswered(*claim, DutyAnswerPlace(settings), now);
-            troubles_.erase(claim->requestPath());
+            troubles_.erase(claimed);
             claim = unremoved_.erase(claim);
         } catch (const AppError& e) {
-            TellTrouble(claim->requestPath(),
+            TellTrouble(claim->path(), claim->requestPath(),
                         QStringLiteral("report written, but the request stays in the input folder: ") + e.text());
             result.failed = true;
             ++claim;
@@ -101,7 +102,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
             troubles_.erase(path);
             return result;
         case RequestWatch::Verdict::NotAFile:
-            TellTrouble(path, QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(path));
+            TellTrouble(path, path, QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(path));
             result.failed = true;
             return result;
         case RequestWatch::Verdict::Settling:
@@ -112,7 +113,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
     }
     const qint64 size = QFileInfo(path).size();
     if (size > kMaxRequestBytes) {
-        TellTrouble(path, RequestTooLargeText(path, size));
+        TellTrouble(path, path, RequestTooLargeText(path, size));
         result.failed = true;
         return result;
     }
@@ -120,7 +121,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
     try {
         claim = ClaimRequest(path, now);
     } catch (const AppError& e) {
-        TellTrouble(path, e.text());
+        TellTrouble(path, path, e.text());
         result.failed = true;
         return result;
     }

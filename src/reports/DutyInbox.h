@@ -56,15 +56,16 @@ public:
 
 private:
     DutyOutcome Serve(ClaimedRequest& claim, const DutySettings& settings, const QDateTime& now);
-    // Tells a trouble unless it is what was told last about that request.
-    void TellTrouble(const QString& request, const QString& text);
+    // Tells a trouble of a request unless it is what was told last about that subject (the
+    // request's path, or its claim's for one that waits to leave).
+    void TellTrouble(const QString& subject, const QString& request, const QString& text);
     void Told(const QString& request, DutyEvent::Kind kind, const QString& text) { tell_({kind, request, text}); }
 
     DutyCalculation calculate_;
     Tell tell_;
     RequestWatch watch_;
     std::vector<ClaimedRequest> unremoved_;  // answered, not yet out of the inbox
-    std::map<QString, QString> troubles_;    // request path → the trouble told last
+    std::map<QString, QString> troubles_;    // subject → the trouble told last
 };
 
 // Where duty mode's answers go by its settings; reports are named BottleReport_<claim time>.

@@ -3,6 +3,8 @@
 #include <errno.h>
 #include <fcntl.h>
 
+#include <QFileInfo>
+
 #include "platform/Errors.h"
 #include "reports/DutySettings.h"
 
@@ -77,7 +79,7 @@ ReportSlot ReportSlot::Reopen(const QString& folder, const ReportNames& names, i
     return ReportSlot(base, number, std::move(reservation));
 }
 
-bool ReportSlot::complete() const { return PathExists(File(".txt")); }
+bool ReportSlot::complete() const { return QFileInfo(File(".txt")).isFile(); }
 
 void ReportSlot::Write(const QByteArray& text, const QByteArray& picture) {
     if (!picture.isEmpty()) {
