@@ -197,6 +197,21 @@ TEST_F(DutyModeTest, AnErrorIsShownWhileBusyWithTheTimerStoppedAndTheRequestStay
     EXPECT_FALSE(QFile::exists(Report()));
 }
 
+TEST_F(DutyModeTest, ATroubleOfTheInboxIsShownOnceNotAtEveryTick) {
+    WriteSettings(DutySection("Enabled=1\nIntervalSec=3\n"));
+    auto window = MakeWindow();
+    TBottleFeatureController* controller = Controller(*window);
+    ASSERT_TRUE(QDir().mkpath(Request()));  // a folder where the request is looked for
+    for (int tick = 0; tick < 4; ++tick) {
+        controller->DutyTimerTick();
+        fake_.tick += 3000;
+    }
+    EXPECT_EQ(fake_.MessageTexts(),
+              QStringList{"Ошибка режима дежурства: \"" + Request() + "\" is not a regular file; it is not read."});
+    EXPECT_TRUE(controller->Timer()->isActive());
+    EXPECT_EQ(controller->Timer()->interval(), 3000);
+}
+
 // The settings dialog as the menu item opens it; inspect runs while it is "open" and returns its
 // result.
 void OpenDutySettings(TBottleFeatureController& controller, test::FakeServices& fake,

@@ -60,6 +60,23 @@ TEST_F(DutyStationTest, OnceWaitsForASettlingRequestAndExitsOneWhenItFails) {
     std::fclose(err);
 }
 
+TEST_F(DutyStationTest, ControlCharactersOfARequestAreEscapedInTheLog) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    WriteBytes(request(),
+               "[Parameters]\nEdit1=\x1b[2J\x07"
+               "bad\n");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+    EXPECT_EQ(station.Run(true, [] { return false; }), 1);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(reports() + "/duty.log")),
+              "2025-03-02 14:03:09\t" + request() +
+                  "\tОшибка режима дежурства: '\\x1b[2J\\x07bad' is not a valid floating point value\n");
+    std::fclose(out);
+    std::fclose(err);
+}
+
 TEST_F(DutyStationTest, DutyOnceProcessesTheRequestAndExitsZero) {
     WriteBytes(request(), "[Parameters]\nEdit1=220\nEdit26=0.5\n");
     const Finished run = Run({"--duty", "--once"});
