@@ -18,20 +18,13 @@
 
 namespace {
 
-// The peak resident set of this process in bytes (VmHWM), after it was last reset.
-long long PeakResidentBytes() {
+// A memory figure of this process in bytes from /proc/self/status: "VmRSS" (resident now) or
+// "VmHWM" (the peak resident since the last reset).
+long long StatusBytes(const std::string& field) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
-    return -1;
-}
-
-long long ResidentBytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stoll(line.substr(6)) * 1024;
+        if (line.rfind(field + ":", 0) == 0) return std::stoll(line.substr(field.size() + 1)) * 1024;
     return -1;
 }
 
@@ -54,11 +47,11 @@ QByteArray RequestOfLines(qsizetype size) {
 template <typename Step>
 void Measure(const char* name, qsizetype fileSize, Step step) {
     ResetPeak();
-    const long long before = ResidentBytes();
+    const long long before = StatusBytes("VmRSS");
     const auto start = std::chrono::steady_clock::now();
     step();
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    const long long added = PeakResidentBytes() - before;
+    const long long added = StatusBytes("VmHWM") - before;
     std::printf("%-44s peak +%7.2f MiB = %5.1f x the file, %8.1f ms\n", name, added / 1048576.0,
                 static_cast<double>(added) / static_cast<double>(fileSize), ms);
 }
