@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "platform/Errors.h"
+#include "platform/FileOperations.h"
 #include "reports/DutyReport.h"
 #include "requests/RequestFile.h"
 
@@ -76,11 +77,12 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
         return result;
     }
 
-    // Answered requests that could not leave the inbox: only their leaving is tried again.
+    // Answered requests that could not leave the inbox: only their leaving is tried again (one
+    // taken away by hand meanwhile has left).
     for (auto claim = unremoved_.begin(); claim != unremoved_.end();) {
         try {
             const QString claimed = claim->path();
-            RemoveAnswered(*claim, DutyAnswerPlace(settings), now);
+            if (PathExists(claimed)) RemoveAnswered(*claim, DutyAnswerPlace(settings), now);
             troubles_.erase(claimed);
             claim = unremoved_.erase(claim);
         } catch (const AppError& e) {

@@ -60,6 +60,12 @@ std::optional<ReportSlot> ReportSlot::FindReserved(const QString& folder, const 
         if (hasReport || PathExists(part)) lastUsed = number;
         FileHandle reservation;
         if (reservation.Open(part, O_RDWR) != 0 || !reservation.TryLock() || !reservation.IsAt(part)) continue;
+        // Beside a complete report a free reservation is nobody's: a station was killed after it
+        // created it and before it saw the name was taken.
+        if (QFileInfo(base + QStringLiteral(".txt")).isFile()) {
+            RemoveFile(part);
+            continue;
+        }
         QByteArray mark;
         if (reservation.ReadAll(mark) != 0) continue;
         // An empty reservation's station was killed before it wrote its owner: nobody's, so ours.

@@ -97,6 +97,25 @@ TEST_F(DutyInboxTest, ARequestOfAStationKilledAtAnyStepIsAnsweredOnceUnderOneNam
     }
 }
 
+TEST_F(DutyInboxTest, AReservationAKilledStationLeftBesideAnotherReportIsCleared) {
+    // Another request's report has the name; a station killed after it created the reservation,
+    // before it saw the name was taken, left it behind.
+    ASSERT_TRUE(QDir().mkpath(settings.outputDir));
+    WriteBytes(Report("txt"), "another request's report");
+    WriteBytes(Report("bmp"), "its picture");
+    Drop("[Parameters]\nEdit1=230\n");
+    {
+        std::optional<ClaimedRequest> claim = ClaimRequest(Request(), fake.fixedNow);
+        WriteBytes(Report("txt.part"), QByteArray());
+    }
+    auto inbox = NewInbox();
+    LookAndSettle(*inbox);
+    EXPECT_EQ(ReportFiles(), QStringList({"BottleReport_20250302_140309.bmp", "BottleReport_20250302_140309.txt",
+                                          "BottleReport_20250302_140309_2.bmp", "BottleReport_20250302_140309_2.txt"}));
+    EXPECT_EQ(ReadBytes(Report("txt")), "another request's report");
+    EXPECT_EQ(InboxFiles(), QStringList());
+}
+
 TEST_F(DutyInboxTest, TwoStationsWithOneReportFolderNeverShareAReportName) {
     // A second station with an inbox of its own answers a request while the first one calculates.
     DutySettings second = settings;

@@ -30,11 +30,14 @@ protected:
             return names;
         };
         const QStringList before = matching();
+        const qint64 pid = station.processId();
         QElapsedTimer clock;
         clock.start();
-        while (clock.elapsed() < atMostMs && station.state() == QProcess::Running && matching() == before)
+        // (waitForFinished(0) notices an end that state() learns only from an event loop.)
+        bool finished = false;
+        while (clock.elapsed() < atMostMs && !(finished = station.waitForFinished(0)) && matching() == before)
             QThread::usleep(200);
-        ::kill(static_cast<pid_t>(station.processId()), SIGKILL);
+        if (!finished && pid > 0) ::kill(static_cast<pid_t>(pid), SIGKILL);
         station.waitForFinished(10000);
     }
 };
