@@ -70,12 +70,15 @@ DutyOutcome DutyInbox::Answer(const QString& path, const DutySettings& settings,
 
 DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_t nowMs, const QDateTime& now) {
     LookResult result;
+    // The settings' file name, told about once until it is mended.
+    const QString fileNameSubject = QStringLiteral("[Duty] FileName");
     const QString problem = DutyFileNameProblem(settings.fileName);
     if (!problem.isEmpty()) {
-        TellTrouble(settings.fileName, settings.fileName, problem);
+        TellTrouble(fileNameSubject, settings.fileName, problem);
         result.failed = true;
         return result;
     }
+    troubles_.erase(fileNameSubject);
 
     // Answered requests that could not leave the inbox: only their leaving is tried again (one
     // taken away by hand meanwhile has left).

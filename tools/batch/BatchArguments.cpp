@@ -9,6 +9,12 @@ namespace {
 
 using Mode = OptionRow::Mode;
 
+// Empty when value is one of names, otherwise why not.
+QString OneOf(const QString& what, const QString& value, const QStringList& names) {
+    if (names.contains(value)) return QString();
+    return QStringLiteral("unknown %1 %2; the %1s are %3").arg(what, value, names.join(QStringLiteral(", ")));
+}
+
 // A row for an option whose one value is a file of the run.
 OptionRow FileOption(QString name, QString value, QStringList windows, QString help, QString RequestRun::*field) {
     OptionRow row;
@@ -58,10 +64,12 @@ std::vector<OptionRow> MakeTable() {
                                QStringLiteral("write the report of the box strength window"), &RequestRun::gostPdf);
     pdf.section = QStringLiteral("Gost9142");
     table.push_back(pdf);
-    table.push_back(FileOption(QStringLiteral("--window"), QStringLiteral("NAME"), {},
-                               QStringLiteral("open a window through its main-window button and describe it: ") +
-                                   anyWindow.join(QStringLiteral(", ")),
-                               &RequestRun::window));
+    OptionRow window = FileOption(QStringLiteral("--window"), QStringLiteral("NAME"), {},
+                                  QStringLiteral("open a window through its main-window button and describe it: ") +
+                                      anyWindow.join(QStringLiteral(", ")),
+                                  &RequestRun::window);
+    window.check = [](const QStringList& values) { return OneOf(QStringLiteral("window"), values[0], WindowNames()); };
+    table.push_back(window);
     table.push_back(FileOption(QStringLiteral("--png"), QStringLiteral("FILE.png"), anyWindow,
                                QStringLiteral("the window's drawing as the window shows it"),
                                &RequestRun::pictureFile));
@@ -79,6 +87,7 @@ std::vector<OptionRow> MakeTable() {
     report.name = QStringLiteral("--report");
     report.values = {ReportKinds().join(QLatin1Char('|')), QStringLiteral("FILE.pdf")};
     report.help = QStringLiteral("write a calculation report as the Reports menu does, with its own calculation");
+    report.check = [](const QStringList& values) { return OneOf(QStringLiteral("report"), values[0], ReportKinds()); };
     report.take = [](BatchOptions& o, const QStringList& values) {
         o.run.reportKind = values[0];
         o.run.reportFile = values[1];
@@ -102,17 +111,6 @@ const OptionRow* FindOption(const QString& name) {
 }
 
 bool IsOption(const QString& word) { return word.startsWith(QLatin1String("--")); }
-
-// What the value words say wrong, checked as soon as they are read.
-QString CheckValues(const OptionRow& row, const QStringList& values) {
-    if (row.name == QLatin1String("--window") && !WindowNames().contains(values[0]))
-        return QStringLiteral("unknown window %1; the windows are %2")
-            .arg(values[0], WindowNames().join(QStringLiteral(", ")));
-    if (row.name == QLatin1String("--report") && !ReportKinds().contains(values[0]))
-        return QStringLiteral("unknown report %1; the reports are %2")
-            .arg(values[0], ReportKinds().join(QStringLiteral(", ")));
-    return QString();
-}
 
 // The checks between options, once all are read.
 QString CheckTogether(const std::vector<const OptionRow*>& given, const BatchOptions& options) {
@@ -193,7 +191,8 @@ QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
             values << value;
             ++i;
         }
-        if (const QString wrong = CheckValues(*row, values); !wrong.isEmpty()) return wrong;
+        if (row->check)
+            if (const QString wrong = row->check(values); !wrong.isEmpty()) return wrong;
         row->take(options, values);
         given.push_back(row);
         options.given << row->name;

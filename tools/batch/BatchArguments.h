@@ -43,6 +43,8 @@ struct OptionRow {
     Mode mode = Mode::Request;
     QString section;  // a section the request must have ("Gost9142"); empty: none
     QString help;     // one line for --help
+    // Why its values cannot be taken (a window that does not exist); empty when they can. None: any.
+    std::function<QString(const QStringList&)> check;
     // Puts the option's values into the options.
     std::function<void(BatchOptions&, const QStringList&)> take;
 };
