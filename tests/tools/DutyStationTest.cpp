@@ -77,6 +77,27 @@ TEST_F(DutyStationTest, ControlCharactersOfARequestAreEscapedInTheLog) {
     std::fclose(err);
 }
 
+TEST_F(DutyStationTest, ALogLineThatCannotBeWrittenIsOnTheErrorStreamAndOnceExitsOne) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    // The request is answered; the message it shows cannot reach the log, where a folder stands.
+    WriteBytes(request(), "[Parameters]\nEdit26=0.9\n");
+    ASSERT_TRUE(QDir().mkpath(reports() + "/duty.log"));
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+    EXPECT_EQ(station.Run(true, [] { return false; }), 1);
+    EXPECT_EQ(Entries(reports()).filter(".txt").size(), 1);
+    std::rewind(err);
+    QByteArray errors(4096, '\0');
+    errors.resize(static_cast<qsizetype>(std::fread(errors.data(), 1, static_cast<std::size_t>(errors.size()), err)));
+    EXPECT_TRUE(
+        errors.contains("rurozorer-batch: Cannot write file \"" + reports().toUtf8() + "/duty.log\": Is a directory"))
+        << errors.constData();
+    std::fclose(out);
+    std::fclose(err);
+}
+
 TEST_F(DutyStationTest, DutyOnceProcessesTheRequestAndExitsZero) {
     WriteBytes(request(), "[Parameters]\nEdit1=220\nEdit26=0.5\n");
     const Finished run = Run({"--duty", "--once"});
