@@ -26,6 +26,14 @@ QString HeadlessServices::AskSaveFileName(QWidget*, const QString& title, const 
     return answer;
 }
 
+QString HeadlessServices::AskFolder(QWidget*, const QString& title, const QString&) {
+    folderDialogTitles << title;
+    if (folderAnswers.empty()) return QString();
+    QString answer = folderAnswers.front();
+    folderAnswers.pop_front();
+    return answer;
+}
+
 bool HeadlessServices::OpenDocument(const QString& path) {
     openedDocuments << path;
     return documentsOpen;

@@ -1,7 +1,7 @@
 #pragma once
 // Services for running without anybody at the screen (the batch command, the headless duty
-// station, the tests): messages are recorded, save dialogs are answered from a queue (none left:
-// cancelled), documents are never opened, modal windows are handed to a hook instead of running
+// station, the tests): messages are recorded, save and folder dialogs are answered from queues (none
+// left: cancelled), documents are never opened, modal windows are handed to a hook instead of running
 // their loop, and the clock can be fixed.
 #include <QDateTime>
 #include <QStringList>
@@ -29,6 +29,8 @@ public:
     std::vector<ShownMessage> messages;
     QStringList saveDialogTitles;
     std::deque<QString> saveAnswers;  // empty queue: the user cancels
+    QStringList folderDialogTitles;
+    std::deque<QString> folderAnswers;  // empty queue: the user cancels
     QStringList openedDocuments;
     bool documentsOpen = true;  // false: no application opens documents
     // Called with each modal window, while it exists, instead of running its loop; returns the
@@ -45,6 +47,7 @@ public:
     void ShowMessage(QWidget* parent, const QString& text, MessageKind kind) override;
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                             const QString& defaultExtension) override;
+    QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
     bool OpenDocument(const QString& path) override;
     int ShowModal(QDialog* dialog) override;
     std::uint64_t TickCountMs() override { return tick; }

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <QFile>
+#include <limits>
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
@@ -11,7 +12,8 @@ namespace rz {
 IniFile::IniFile(QString fileName) : fileName_(std::move(fileName)) {}
 
 void IniFile::Load() {
-    sections_.clear();
+    text_.clear();
+    lines_.clear();
     QFile file(fileName_);
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly))
@@ -19,84 +21,105 @@ void IniFile::Load() {
     LoadFromText(QString::fromUtf8(file.readAll()));
 }
 
-void IniFile::LoadFromText(const QString& text) {
-    sections_.clear();
-    sections_.push_back(Section{});
-    QString content = text;
-    if (content.startsWith(QChar(0xFEFF))) content.remove(0, 1);
-    content.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    QStringList lines = content.split(QLatin1Char('\n'));
-    if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-    for (const QString& raw : lines) {
-        const QString trimmed = raw.trimmed();
-        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
-            sections_.push_back(Section{trimmed.mid(1, trimmed.size() - 2).trimmed(), raw, {}});
-            continue;
-        }
-        Line line;
-        line.raw = raw;
-        const int eq = raw.indexOf(QLatin1Char('='));
-        if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !raw.left(eq).trimmed().isEmpty()) {
-            line.isEntry = true;
-            line.key = raw.left(eq).trimmed();
-            line.value = raw.mid(eq + 1).trimmed();
-        }
-        sections_.back().lines.push_back(line);
+void IniFile::LoadFromText(QString text) {
+    lines_.clear();
+    text_ = std::move(text);
+    if (text_.startsWith(QChar(0xFEFF))) text_.remove(0, 1);
+    text_.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (text_.size() > std::numeric_limits<std::int32_t>::max()) {
+        text_.clear();
+        throw EInOutError(QStringLiteral("File \"%1\" is too large.").arg(fileName_));
+    }
+    const QStringView all(text_);
+    lines_.reserve(static_cast<std::size_t>(all.count(QLatin1Char('\n'))) + 1);
+    qsizetype start = 0;
+    while (start < all.size()) {
+        qsizetype end = all.indexOf(QLatin1Char('\n'), start);
+        if (end < 0) end = all.size();
+        Line line{static_cast<std::int32_t>(start), static_cast<std::int32_t>(end - start), kOther};
+        const QStringView raw = Text(line);
+        const QStringView trimmed = raw.trimmed();
+        const qsizetype eq = raw.indexOf(QLatin1Char('='));
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')))
+            line.kind = kHeader;
+        else if (eq > 0 && !trimmed.startsWith(QLatin1Char(';')) && !raw.left(eq).trimmed().isEmpty())
+            line.kind = static_cast<std::int32_t>(eq);
+        lines_.push_back(line);
+        start = end + 1;
     }
 }
 
 QString IniFile::ToText() const {
     QString out;
-    for (const Section& section : sections_) {
-        if (!section.header.isEmpty()) out += section.header + QStringLiteral("\r\n");
-        for (const Line& line : section.lines)
-            out += (line.isEntry ? line.key + QLatin1Char('=') + line.value : line.raw) + QStringLiteral("\r\n");
+    for (const Line& line : lines_) {
+        if (IsEntry(line)) {
+            out += Key(line);
+            out += QLatin1Char('=');
+            out += Value(line);
+        } else {
+            out += Text(line);
+        }
+        out += QStringLiteral("\r\n");
     }
     return out;
 }
 
 void IniFile::Save() const { WriteFileAtomically(fileName_, ToText().toUtf8()); }
 
-IniFile::Section* IniFile::FindSection(const QString& name) {
-    for (Section& section : sections_)
-        if (!section.header.isEmpty() && section.name.compare(name, Qt::CaseInsensitive) == 0) return &section;
-    return nullptr;
-}
-
-const IniFile::Section* IniFile::FindSection(const QString& name) const {
-    return const_cast<IniFile*>(this)->FindSection(name);
+IniFile::Body IniFile::FindSection(const QString& name) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (lines_[i].kind != kHeader) continue;
+        const QStringView header = Text(lines_[i]).trimmed();
+        if (header.mid(1, header.size() - 2).trimmed().compare(name, Qt::CaseInsensitive) != 0) continue;
+        std::size_t end = i + 1;
+        while (end < lines_.size() && lines_[end].kind != kHeader) ++end;
+        return Body{i + 1, end, true};
+    }
+    return Body{};
 }
 
 const IniFile::Line* IniFile::FindKey(const QString& section, const QString& key) const {
-    const Section* found = FindSection(section);
-    if (!found) return nullptr;
-    for (const Line& line : found->lines)
-        if (line.isEntry && line.key.compare(key, Qt::CaseInsensitive) == 0) return &line;
+    const Body body = FindSection(section);
+    for (std::size_t i = body.begin; i < body.end; ++i)
+        if (IsEntry(lines_[i]) && Key(lines_[i]).compare(key, Qt::CaseInsensitive) == 0) return &lines_[i];
     return nullptr;
 }
 
-bool IniFile::HasSection(const QString& section) const { return FindSection(section) != nullptr; }
+IniFile::Line IniFile::AppendText(const QString& text, std::int32_t kind) {
+    const Line line{static_cast<std::int32_t>(text_.size()), static_cast<std::int32_t>(text.size()), kind};
+    text_ += text;
+    return line;
+}
+
+bool IniFile::HasSection(const QString& section) const { return FindSection(section).found; }
 
 QStringList IniFile::Sections() const {
     QStringList names;
-    for (const Section& section : sections_)
-        if (!section.header.isEmpty()) names << section.name;
+    for (const Line& line : lines_) {
+        if (line.kind != kHeader) continue;
+        const QStringView header = Text(line).trimmed();
+        names << header.mid(1, header.size() - 2).trimmed().toString();
+    }
     return names;
+}
+
+void IniFile::ForEachEntry(const QString& section, const std::function<void(QStringView, QStringView)>& visit) const {
+    const Body body = FindSection(section);
+    for (std::size_t i = body.begin; i < body.end; ++i)
+        if (IsEntry(lines_[i])) visit(Key(lines_[i]), Value(lines_[i]));
 }
 
 QStringList IniFile::Keys(const QString& section) const {
     QStringList keys;
-    if (const Section* found = FindSection(section))
-        for (const Line& line : found->lines)
-            if (line.isEntry) keys << line.key;
+    ForEachEntry(section, [&keys](QStringView key, QStringView) { keys << key.toString(); });
     return keys;
 }
 
 std::vector<std::pair<QString, QString>> IniFile::Entries(const QString& section) const {
     std::vector<std::pair<QString, QString>> entries;
-    if (const Section* found = FindSection(section))
-        for (const Line& line : found->lines)
-            if (line.isEntry) entries.emplace_back(line.key, line.value);
+    ForEachEntry(section, [&entries](QStringView key, QStringView value) {
+        entries.emplace_back(key.toString(), value.toString());
+    });
     return entries;
 }
 
@@ -104,7 +127,7 @@ bool IniFile::HasKey(const QString& section, const QString& key) const { return 
 
 QString IniFile::ReadString(const QString& section, const QString& key, const QString& defaultValue) const {
     const Line* line = FindKey(section, key);
-    return line ? line->value : defaultValue;
+    return line ? Value(*line).toString() : defaultValue;
 }
 
 int IniFile::ReadInteger(const QString& section, const QString& key, int defaultValue) const {
@@ -117,26 +140,24 @@ bool IniFile::ReadBool(const QString& section, const QString& key, bool defaultV
 }
 
 void IniFile::WriteString(const QString& section, const QString& key, const QString& value) {
-    Section* found = FindSection(section);
-    if (!found) {
-        if (sections_.empty()) sections_.push_back(Section{});
-        sections_.push_back(Section{section, QLatin1Char('[') + section + QLatin1Char(']'), {}});
-        found = &sections_.back();
+    Body body = FindSection(section);
+    if (!body.found) {
+        lines_.push_back(AppendText(QLatin1Char('[') + section + QLatin1Char(']'), kHeader));
+        body = Body{lines_.size(), lines_.size(), true};
     }
-    for (Line& line : found->lines)
-        if (line.isEntry && line.key.compare(key, Qt::CaseInsensitive) == 0) {
-            line.value = value;
-            return;
-        }
+    for (std::size_t i = body.begin; i < body.end; ++i) {
+        if (!IsEntry(lines_[i]) || Key(lines_[i]).compare(key, Qt::CaseInsensitive) != 0) continue;
+        // The key keeps its spelling in the file.
+        const QString written = Key(lines_[i]).toString();
+        lines_[i] = AppendText(written + QLatin1Char('=') + value, static_cast<std::int32_t>(written.size()));
+        return;
+    }
     // New keys go after the last entry, before trailing blank lines.
-    auto position = found->lines.end();
-    while (position != found->lines.begin() && !(position - 1)->isEntry && (position - 1)->raw.trimmed().isEmpty())
+    std::size_t position = body.end;
+    while (position > body.begin && !IsEntry(lines_[position - 1]) && Text(lines_[position - 1]).trimmed().isEmpty())
         --position;
-    Line line;
-    line.isEntry = true;
-    line.key = key;
-    line.value = value;
-    found->lines.insert(position, line);
+    const Line line = AppendText(key + QLatin1Char('=') + value, static_cast<std::int32_t>(key.size()));
+    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(position), line);
 }
 
 void IniFile::WriteInteger(const QString& section, const QString& key, int value) {

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
+#include <optional>
 
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
@@ -23,24 +25,74 @@ bool IsInputControl(QObject* o) {
            qobject_cast<UpDown*>(o);
 }
 
-// The input controls by lower-case name, the first of each name in creation order. Built once
-// per request, so that a request of a million lines costs a million lookups, not a million walks
-// over the window. A handler that deletes a control leaves a null pointer, never a dangling one.
-QHash<QString, QPointer<QWidget>> InputControlsByName(QWidget* window) {
-    QHash<QString, QPointer<QWidget>> controls;
-    const OwnComponents own(window);
-    for (QWidget* child : own.Controls())
-        if (child && IsInputControl(child) && !child->objectName().isEmpty() &&
-            !controls.contains(child->objectName().toLower()))
-            controls.insert(child->objectName().toLower(), child);
-    return controls;
-}
+// The input controls by name (compared without case), the first of each name in creation order,
+// sorted for lookup by a key that is only viewed. Built once per request, so that a request of a
+// million lines costs a million lookups, not a million walks over the window. A handler that
+// deletes a control leaves a null pointer, never a dangling one.
+class InputControls {
+public:
+    explicit InputControls(QWidget* window) {
+        const OwnComponents own(window);
+        for (QWidget* child : own.Controls())
+            if (child && IsInputControl(child) && !child->objectName().isEmpty())
+                controls_.push_back({child->objectName(), child});
+        // Stable: of two controls of one name the first created stays first.
+        std::stable_sort(controls_.begin(), controls_.end(),
+                         [](const Control& a, const Control& b) { return Less(a.name, b.name); });
+        controls_.erase(std::unique(controls_.begin(), controls_.end(),
+                                    [](const Control& a, const Control& b) {
+                                        return a.name.compare(b.name, Qt::CaseInsensitive) == 0;
+                                    }),
+                        controls_.end());
+    }
+
+    std::size_t size() const { return controls_.size(); }
+    // The index of the control of that name; size() when there is none.
+    std::size_t Find(QStringView name) const {
+        const auto found = std::lower_bound(controls_.begin(), controls_.end(), name,
+                                            [](const Control& c, QStringView n) { return Less(c.name, n); });
+        if (found == controls_.end() || found->name.compare(name, Qt::CaseInsensitive) != 0) return size();
+        return static_cast<std::size_t>(found - controls_.begin());
+    }
+    QWidget* At(std::size_t index) const { return controls_[index].widget; }
+
+private:
+    struct Control {
+        QString name;
+        QPointer<QWidget> widget;
+    };
+    static bool Less(QStringView a, QStringView b) { return a.compare(b, Qt::CaseInsensitive) < 0; }
+
+    std::vector<Control> controls_;
+};
 
 bool CheckedValue(const QString& value) {
     const QString v = value.trimmed();
     if (v.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
     double number = 0;
     return TryStrToFloat(v, number) && number != 0;
+}
+
+// Enters the value into the control as a user would; false when it is no input control (or gone).
+bool ApplyControlValue(QWidget* component, const QString& value) {
+    if (auto* edit = qobject_cast<QLineEdit*>(component)) {
+        edit->setText(value);
+    } else if (auto* box = qobject_cast<QCheckBox*>(component)) {
+        const bool checked = CheckedValue(value);
+        if (box->isChecked() != checked) box->click();
+    } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
+        int index = 0;
+        if (!TryStrToInt(value, index)) index = 0;
+        if (index < 0) index = -1;
+        if (index >= group->count()) index = group->count() - 1;
+        group->selectAsUser(index);
+    } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
+        int position = 0;
+        if (TryStrToInt(value, position)) upDown->setPosition(position);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -57,33 +109,29 @@ KeyValues SectionEntries(const IniFile& ini, const QString& section) {
 }
 
 QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
-    const QHash<QString, QPointer<QWidget>> controls = InputControlsByName(window);
+    const InputControls controls(window);
     QStringList skipped;
     for (const auto& [key, value] : entries) {
-        QWidget* component = controls.value(key.toLower());
-        if (auto* edit = qobject_cast<QLineEdit*>(component)) {
-            edit->setText(value);
-        } else if (auto* box = qobject_cast<QCheckBox*>(component)) {
-            const bool checked = CheckedValue(value);
-            if (box->isChecked() != checked) box->click();
-        } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
-            int index = 0;
-            if (!TryStrToInt(value, index)) index = 0;
-            if (index < 0) index = -1;
-            if (index >= group->count()) index = group->count() - 1;
-            group->selectAsUser(index);
-        } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
-            int position = 0;
-            if (TryStrToInt(value, position)) upDown->setPosition(position);
-        } else {
-            skipped << key;
-        }
+        const std::size_t index = controls.Find(key);
+        if (index == controls.size() || !ApplyControlValue(controls.At(index), value)) skipped << key;
     }
     return skipped;
 }
 
-QStringList ApplyRequestParameters(QWidget* window, const IniFile& request) {
-    return ApplyControlValues(window, SectionEntries(request, kParametersSection));
+void ApplyRequestParameters(QWidget* window, const IniFile& request) {
+    // A key written twice reads the value of its first line both times. Only the keys that name a
+    // control are remembered, so a request of a million other keys costs no more memory than its
+    // text.
+    const InputControls controls(window);
+    std::vector<std::optional<QString>> firstValues(controls.size());
+    request.ForEachEntry(kParametersSection, [&](QStringView key, QStringView value) {
+        const std::size_t index = controls.Find(key);
+        if (index != controls.size() && !firstValues[index]) firstValues[index] = value.toString();
+    });
+    request.ForEachEntry(kParametersSection, [&](QStringView key, QStringView) {
+        const std::size_t index = controls.Find(key);
+        if (index != controls.size()) ApplyControlValue(controls.At(index), *firstValues[index]);
+    });
 }
 
 KeyValues ControlValues(QWidget* window) {

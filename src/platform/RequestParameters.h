@@ -25,9 +25,10 @@ KeyValues SectionEntries(const IniFile& ini, const QString& section);
 // the last); an up-down takes the integer (not an integer: unchanged). Keys that name no such
 // control change nothing and are returned.
 QStringList ApplyControlValues(QWidget* window, const KeyValues& entries);
-// Enters the request's [Parameters] into the window by ApplyControlValues; returns the keys that
-// name no control of it. The batch command and duty mode both enter requests through this.
-QStringList ApplyRequestParameters(QWidget* window, const IniFile& request);
+// Enters the request's [Parameters] into the window as ApplyControlValues does with
+// SectionEntries, without copying the section: a request takes a few times its size in memory.
+// The batch command and duty mode both enter requests through this.
+void ApplyRequestParameters(QWidget* window, const IniFile& request);
 
 
 // The state of every edit, label, check box, radio group and up-down of the window, in creation

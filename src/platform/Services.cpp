@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
@@ -29,6 +30,9 @@ public:
         SaveFileDialog dialog(parent, title, suggestedName, filter, defaultExtension);
         dialog.exec();
         return dialog.ChosenFile();
+    }
+    QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) override {
+        return QFileDialog::getExistingDirectory(parent, title, startFolder);
     }
     bool OpenDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int ShowModal(QDialog* dialog) override { return dialog->exec(); }

@@ -1,5 +1,5 @@
 #pragma once
-// What the program asks of its surroundings: message boxes, the save dialog, opening a
+// What the program asks of its surroundings: message boxes, the save and folder dialogs, opening a
 // document, modal showing, the clock and the screen. Tests replace the real implementation
 // with a recording one so that no test ever blocks on a dialog.
 #include <QDateTime>
@@ -25,6 +25,8 @@ public:
     // Asks for a file name to save to; an empty result means the user cancelled.
     virtual QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName,
                                     const QString& filter, const QString& defaultExtension) = 0;
+    // Asks for an existing folder, starting at startFolder; an empty result means the user cancelled.
+    virtual QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
     // Opens the file with the application the system associates with it.
     virtual bool OpenDocument(const QString& path) = 0;
     // Shows a window modally and returns its result code.

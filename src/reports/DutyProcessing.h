@@ -1,11 +1,13 @@
 #pragma once
-// One duty-mode request, from the inbox to the report: its parameters are entered into the main
-// window's controls, the window's search button is clicked, the report is written and the request
-// leaves the inbox. The main window is known only as a window whose controls are found by their
-// component names. The duty timer of the application menu and the headless duty station both
-// process requests through here.
+// Duty mode's calculation on a main window: a request's parameters are entered into the window's
+// controls, the window's search button is clicked, and the report is made of the results it
+// shows. The main window is known only as a window whose controls are found by their component
+// names. The duty timer of the application menu and the headless duty station both answer
+// requests through here (and DutyInbox).
 #include <QByteArray>
 #include <QString>
+
+#include "reports/RequestAnswering.h"
 
 class QWidget;
 
@@ -13,20 +15,6 @@ namespace rz {
 
 class IniFile;
 struct DutySettings;
-
-struct DutyOutcome {
-    enum class Result {
-        Done,      // report written
-        Vanished,  // the request was gone before it could be read: nothing was done
-        Failed,    // an error stopped the processing; the request stays in the inbox
-    };
-    Result result = Result::Done;
-    QString error;       // Failed: the error's message
-    QString reportBase;  // Done: the report files without their extension
-    // Done, but the request could not be moved or deleted (it stays and is processed again).
-    bool leftInInbox = false;
-    QString leftReason;
-};
 
 // "Ошибка режима дежурства: " + message (not translated).
 QString DutyErrorText(const QString& message);
@@ -39,12 +27,17 @@ void ApplyRequestFile(QWidget* form, const IniFile& request);
 void ClickSearchButton(QWidget* form);
 // The caption of the window's label or the text of its edit of that name; empty for anything else.
 QString ControlText(QWidget* form, const QString& name);
-// Writes BottleReport_<time stamp>.txt into outputDir (created with missing parents), and .bmp of
-// the picture of Image4 when the window has that image and it holds a picture. Both files are
-// written whole or not at all. Returns the report path without extension.
+
+// The answer to the request found at requestPath, worked out on the window: its parameters
+// entered, the search run, the report's nine lines (at the present time) and the picture of Image4
+// as a bitmap file (none when the window has no such image or it holds no picture).
+DutyAnswer AnswerOnWindow(QWidget* form, const QString& requestPath, const QByteArray& request);
+// Writes the report of the window's present results into outputDir (created with missing parents)
+// as BottleReport_<time stamp>.txt and .bmp, under the next free number when that name is taken,
+// each whole or not at all. Returns the report path without extension.
 QString WriteDutyReport(QWidget* form, const QString& requestPath, const QString& outputDir);
 
-// The whole processing of the request at requestPath; never raises.
+// Claims the request at requestPath at once and answers it on the window; never raises.
 DutyOutcome ProcessDutyRequest(QWidget* form, const QString& requestPath, const DutySettings& settings);
 
 }  // namespace rz

@@ -23,8 +23,17 @@ QString DutyReportBase(const QString& outputDir, const QDateTime& time) {
     return PathInFolder(outputDir, QStringLiteral("BottleReport_") + DutyTimeStamp(time));
 }
 
-QString DutyArchivePath(const QString& archiveDir, const QString& requestPath, const QDateTime& time) {
-    return PathInFolder(archiveDir, DutyTimeStamp(time) + QLatin1Char('_') + QFileInfo(requestPath).fileName());
+std::function<QString(int)> DutyReportNames(const QString& stamp) {
+    return [base = QStringLiteral("BottleReport_") + stamp](int number) { return NumberedName(base, number); };
+}
+
+QString DutyArchivePath(const QString& archiveDir, const QString& requestPath, const QDateTime& time, int number) {
+    return PathInFolder(
+        archiveDir, NumberedName(DutyTimeStamp(time), number) + QLatin1Char('_') + QFileInfo(requestPath).fileName());
+}
+
+QString NumberedName(const QString& name, int number) {
+    return number <= 1 ? name : name + QLatin1Char('_') + QString::number(number);
 }
 
 QStringList DutyReportLines(const QString& requestPath, const QDateTime& time, const DutyReportValues& values) {

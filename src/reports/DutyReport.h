@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace rz {
 
@@ -23,8 +24,13 @@ QString DutyTimeStamp(const QDateTime& time);
 QString DutyDateTimeText(const QDateTime& time);
 // Report folder + "BottleReport_" + time stamp, without extension.
 QString DutyReportBase(const QString& outputDir, const QDateTime& time);
-// Archive folder + time stamp + "_" + the request's file name.
-QString DutyArchivePath(const QString& archiveDir, const QString& requestPath, const QDateTime& time);
+// The names of duty reports of one time stamp: BottleReport_<stamp>, then BottleReport_<stamp>_2, …
+std::function<QString(int)> DutyReportNames(const QString& stamp);
+// Archive folder + time stamp + "_" + the request's file name; from number 2 on, the number and
+// "_" follow the time stamp (20250302_140309_2_bottle-request.ini).
+QString DutyArchivePath(const QString& archiveDir, const QString& requestPath, const QDateTime& time, int number = 1);
+// The name itself when number is 1 or less, otherwise name + "_" + number.
+QString NumberedName(const QString& name, int number);
 
 // The nine lines of the report (not translated).
 QStringList DutyReportLines(const QString& requestPath, const QDateTime& time, const DutyReportValues& values);

@@ -10,6 +10,7 @@
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
 #include "platform/ProgramFolders.h"
+#include "platform/Localization.h"
 
 namespace rz {
 namespace {
@@ -87,6 +88,15 @@ int IntervalSecFromText(const QString& text, int fallback) {
     const QRegularExpressionMatch match = hugeInteger.match(text);
     if (!match.hasMatch()) return fallback;
     return match.captured(1) == QLatin1String("-") ? INT_MIN : INT_MAX;
+}
+
+QString DutyFileNameProblem(const QString& fileName) {
+    const bool plain = !fileName.isEmpty() && !fileName.contains(QLatin1Char('/')) &&
+                       !fileName.contains(QLatin1Char('\\')) && fileName != QLatin1String(".") &&
+                       fileName != QLatin1String("..");
+    if (plain) return QString();
+    return LocalizedText(QStringLiteral("Имя файла заявки должно быть именем файла во входной папке, без пути: «%1»"))
+        .arg(fileName);
 }
 
 QString PathInFolder(const QString& folder, const QString& fileName) { return WithDelimiter(folder) + fileName; }

@@ -44,6 +44,10 @@ int DutyIntervalMs(int intervalSec);
 // is no integer gives fallback.
 int IntervalSecFromText(const QString& text, int fallback);
 
+// Why a request file name is not one: empty, a path (it holds "/" or "\\") or "." or "..". Empty
+// when it is a plain name, which can only name a file inside the input folder.
+QString DutyFileNameProblem(const QString& fileName);
+
 // The folder with a path delimiter appended unless it ends in one, then the file name.
 QString PathInFolder(const QString& folder, const QString& fileName);
 

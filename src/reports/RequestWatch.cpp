@@ -8,9 +8,9 @@ namespace rz {
 
 RequestWatch::Verdict RequestWatch::Look(const QString& path, std::uint64_t nowMs) {
     const QFileInfo file(path);
-    if (!file.isFile()) {
+    if (file.isSymLink() || !file.isFile()) {
         seen_ = false;
-        return Verdict::Absent;
+        return file.isSymLink() || file.exists() ? Verdict::NotAFile : Verdict::Absent;
     }
     const qint64 size = file.size();
     const QDateTime modified = file.lastModified();

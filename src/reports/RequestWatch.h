@@ -1,7 +1,8 @@
 #pragma once
 // Whether a request file in the inbox is complete. Another program may still be writing it; a
 // request is taken only when its size and modification time have stayed the same from one look
-// to a look at least kRequestSettleMs later.
+// to a look at least kRequestSettleMs later. A request is a regular file in the inbox: a link is
+// not followed, so nothing outside the inbox is ever read, archived or deleted as a request.
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -11,7 +12,8 @@ namespace rz {
 class RequestWatch {
 public:
     enum class Verdict {
-        Absent,    // no file at the path
+        Absent,    // nothing at the path
+        NotAFile,  // something that is no regular file: a folder, a pipe, a link (also to a file)
         Settling,  // new or changed since the last look, or looked at too recently: look again soon
         Ready,     // unchanged for long enough: take it
     };

@@ -1,17 +1,18 @@
 #include "requests/DutyStation.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QThread>
 #include <algorithm>
 
 #include "main/BottleWindow.h"
+#include "platform/Errors.h"
+#include "platform/FileOperations.h"
 #include "platform/HeadlessServices.h"
+#include "reports/DutyLog.h"
 #include "reports/DutyProcessing.h"
-#include "reports/DutySettings.h"
 #include "platform/Localization.h"
+#include "reports/DutySettings.h"
 
 namespace rz {
 namespace {
@@ -33,74 +34,84 @@ private:
 }  // namespace
 
 DutyStation::DutyStation(QString settingsFile, std::FILE* out, std::FILE* err)
-    : settingsFile_(std::move(settingsFile)), out_(out), err_(err) {}
+    : settingsFile_(std::move(settingsFile)),
+      out_(out),
+      err_(err),
+      inbox_(std::make_unique<DutyInbox>(
+          [this](const QString& path, const QByteArray& request) { return Calculate(path, request); },
+          [this](const DutyEvent& event) { Tell(event); })) {}
 
-void DutyStation::Print(std::FILE* file, const QString& text) {
-    std::fputs(text.toUtf8().constData(), file);
+void DutyStation::Print(std::FILE* file, const QByteArray& text) {
+    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), file);
     std::fflush(file);
 }
 
-void DutyStation::Log(const QString& outputDir, const QString& requestPath, const QString& text) {
-    const QString line = services().Now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + QLatin1Char('\t') +
-                         requestPath + QLatin1Char('\t') + text + QLatin1Char('\n');
+void DutyStation::Log(const QString& requestPath, const QString& text) {
+    const QByteArray line = DutyLogLine(services().Now(), requestPath, text);
     Print(err_, line);
-    QFile log(PathInFolder(outputDir, QStringLiteral("duty.log")));
-    if (!QDir().mkpath(outputDir) || !log.open(QIODevice::WriteOnly | QIODevice::Append) ||
-        log.write(line.toUtf8()) < 0)
-        Print(err_, QStringLiteral("rurozorer-batch: cannot write %1: %2\n").arg(log.fileName(), log.errorString()));
+    const QString log = PathInFolder(settings_.outputDir, QStringLiteral("duty.log"));
+    try {
+        if (const int error = MakeFolders(settings_.outputDir))
+            throw EInOutError(
+                QStringLiteral("Cannot create folder \"%1\": %2").arg(settings_.outputDir, SystemErrorText(error)));
+        AppendLogLine(log, line);
+    } catch (const AppError& e) {
+        logFailed_ = true;
+        Print(err_, QStringLiteral("rurozorer-batch: %1\n").arg(EscapeControlCharacters(e.text())).toUtf8());
+    }
 }
 
-DutyStation::LookResult DutyStation::LookOnce() {
-    const DutySettings duty = LoadDutySettings(settingsFile_);
-    intervalMs_ = DutyIntervalMs(duty.intervalSec);
-    const QString path = PathInFolder(duty.inputDir, duty.fileName);
-    switch (watch_.Look(path, services().TickCountMs())) {
-        case RequestWatch::Verdict::Absent:
-            return LookResult::Nothing;
-        case RequestWatch::Verdict::Settling:
-            return LookResult::Settling;
-        case RequestWatch::Verdict::Ready:
-            break;
-    }
-
-    Print(out_, QStringLiteral("processing %1\n").arg(path));
+DutyAnswer DutyStation::Calculate(const QString& requestPath, const QByteArray& request) {
     auto* headless = dynamic_cast<HeadlessServices*>(&services());
     const std::size_t messagesBefore = headless ? headless->messages.size() : 0;
-    DutyOutcome outcome;
+    DutyAnswer answer;
     {
         // A fresh window for each request: a result depends on its request alone.
         TFBottle window(TFBottle::Options{false, false, false});
-        outcome = ProcessDutyRequest(&window, path, duty);
+        answer = AnswerOnWindow(&window, requestPath, request);
     }
     // What the program would have shown in a message box is kept in the log.
     if (headless)
         for (std::size_t i = messagesBefore; i < headless->messages.size(); ++i)
-            Log(duty.outputDir, path, QStringLiteral("message: ") + headless->messages[i].text);
+            Log(requestPath, QStringLiteral("message: ") + headless->messages[i].text);
+    return answer;
+}
 
-    switch (outcome.result) {
-        case DutyOutcome::Result::Failed:
-            Log(duty.outputDir, path, DutyErrorText(outcome.error));
-            return LookResult::Failed;
-        case DutyOutcome::Result::Vanished:
-            Log(duty.outputDir, path, QStringLiteral("the request file vanished before it was read; nothing done"));
-            return LookResult::Vanished;
-        case DutyOutcome::Result::Done:
+void DutyStation::Tell(const DutyEvent& event) {
+    switch (event.kind) {
+        case DutyEvent::Kind::Started:
+            Print(out_, QStringLiteral("processing %1\n").arg(EscapeControlCharacters(event.request)).toUtf8());
+            break;
+        case DutyEvent::Kind::Answered:
+            answered_ = true;
+            Print(out_, QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(event.text)).toUtf8());
+            break;
+        case DutyEvent::Kind::Failed:
+            Log(event.request, DutyErrorText(event.text));
+            break;
+        case DutyEvent::Kind::Trouble:
+        case DutyEvent::Kind::Note:
+            Log(event.request, event.text);
             break;
     }
-    Print(out_, QStringLiteral("report %1.txt\n").arg(outcome.reportBase));
-    if (outcome.leftInInbox) {
-        Log(duty.outputDir, path,
-            QStringLiteral("report written, but the request stays in the input folder: ") + outcome.leftReason);
-        return LookResult::Left;
-    }
-    return LookResult::Processed;
+}
+
+DutyStation::LookResult DutyStation::LookOnce() {
+    settings_ = LoadDutySettings(settingsFile_);
+    intervalMs_ = DutyIntervalMs(settings_.intervalSec);
+    answered_ = false;
+    const DutyInbox::LookResult look = inbox_->Look(settings_, services().TickCountMs(), services().Now());
+    failed_ = failed_ || look.failed;
+    if (look.settling) return LookResult::Settling;
+    if (look.failed) return LookResult::Failed;
+    return answered_ ? LookResult::Processed : LookResult::Nothing;
 }
 
 int DutyStation::Run(bool once, const std::function<bool()>& stopRequested) {
-    bool failed = false;
+    failed_ = false;
+    logFailed_ = false;
     while (!stopRequested()) {
         const LookResult result = LookOnce();
-        if (result == LookResult::Failed || result == LookResult::Left) failed = true;
         if (once && result != LookResult::Settling) break;
         // After a request, as after an empty look, the next look is a whole interval away.
         const int waitMs = result == LookResult::Settling ? kRequestSettleMs : intervalMs_;
@@ -112,7 +123,7 @@ int DutyStation::Run(bool once, const std::function<bool()>& stopRequested) {
             QCoreApplication::processEvents();
         }
     }
-    return once && failed ? 1 : 0;
+    return once && (failed_ || logFailed_) ? 1 : 0;
 }
 
 int RunDutyStation(bool once, std::FILE* out, std::FILE* err, const std::function<bool()>& stopRequested) {

@@ -1,5 +1,6 @@
 #include "requests/RequestRunner.h"
 
+#include <QBuffer>
 #include <QDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -11,6 +12,7 @@
 #include "bottle/BottleSolid.h"
 #include "main/BottleDrawingFiles.h"
 #include "main/BottleWindow.h"
+#include "platform/AtomicFile.h"
 #include "platform/Errors.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ImageView.h"
@@ -40,9 +42,15 @@ const std::map<QString, Command>& WindowButtons() {
     return buttons;
 }
 
+// PNG written whole or not at all, as every other file of a run: a failed write leaves an older
+// file of that name as it was.
 void SavePicture(const QImage& picture, const QString& fileName) {
-    if (picture.isNull() || !picture.save(fileName, "PNG"))
-        throw EInOutError(QStringLiteral("cannot write %1").arg(fileName));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (picture.isNull() || !picture.save(&buffer, "PNG"))
+        throw EInOutError(QStringLiteral("Cannot write file \"%1\": there is no picture to save.").arg(fileName));
+    WriteFileAtomically(fileName, png);
 }
 
 // What happens to a window the run opens, while it exists: a request's [Gost9142] keys are
@@ -131,19 +139,25 @@ QStringList WindowNames() {
     return names;
 }
 
+IniFile LoadRequest(const QString& requestFile) {
+    if (!QFileInfo(requestFile).isFile())
+        throw EInOutError(QStringLiteral("request file not found: %1").arg(requestFile));
+    return ReadRequestFile(requestFile);
+}
+
 RequestOutcome RunRequest(const RequestRun& run) {
-    RequestOutcome outcome;
-    IniFile request(run.requestFile);
     try {
-        if (!QFileInfo(run.requestFile).isFile())
-            throw EInOutError(QStringLiteral("request file not found: %1").arg(run.requestFile));
-        request = ReadRequestFile(run.requestFile);
+        return RunRequest(run, LoadRequest(run.requestFile));
     } catch (const AppError& e) {
+        RequestOutcome outcome;
         outcome.exitCode = 2;
         outcome.error = e.text();
         return outcome;
     }
+}
 
+RequestOutcome RunRequest(const RequestRun& run, const IniFile& request) {
+    RequestOutcome outcome;
     HeadlessServices headless;
     OpenedWindowHandler opened(run, request, outcome);
     headless.onModal = [&opened](QDialog* dialog) { return opened(dialog); };
@@ -169,13 +183,18 @@ RequestOutcome RunRequest(const RequestRun& run) {
     } catch (const std::exception& e) {
         outcome.error = QString::fromLocal8Bit(e.what());
     }
-    if (!run.graphFile.isEmpty() && !window.Image4->picture().save(run.graphFile, "PNG"))
-        outcome.fileErrors << QStringLiteral("cannot write %1").arg(run.graphFile);
+    if (!run.graphFile.isEmpty()) {
+        try {
+            SavePicture(window.Image4->picture(), run.graphFile);
+        } catch (const AppError& e) {
+            outcome.fileErrors << e.text();
+        }
+    }
 
     outcome.controls = ControlValues(&window);
     for (const auto& result : opened.gostResults) outcome.controls.push_back(result);
     outcome.messages = headless.MessageTexts();
-    outcome.exitCode = outcome.error.isEmpty() ? 0 : 1;
+    outcome.exitCode = outcome.error.isEmpty() && outcome.fileErrors.isEmpty() ? 0 : 1;
     return outcome;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/IniFile.h"
 #include "platform/RequestParameters.h"
 
 namespace rz {
@@ -35,7 +36,8 @@ struct RequestRun {
 };
 
 struct RequestOutcome {
-    // 0 completed, 1 an error stopped the run, 2 the request could not be read.
+    // 0 completed, 1 an error stopped the run or a file asked for could not be written, 2 the
+    // request could not be read.
     int exitCode = 0;
     KeyValues controls;      // the main window's controls, then "Gost9142.*" results
     QJsonObject window;      // the opened window's description; empty when none was opened
@@ -49,6 +51,11 @@ QStringList WindowNames();
 // The calculation reports a request can write: "criterion" and "optimization".
 QStringList ReportKinds();
 
+// The request file of a run, read. Raises EInOutError when it is missing, unreadable or too large.
+IniFile LoadRequest(const QString& requestFile);
+// Reads the run's request file and runs it; one that cannot be read is exit code 2.
 RequestOutcome RunRequest(const RequestRun& run);
+// Runs a request already read.
+RequestOutcome RunRequest(const RequestRun& run, const IniFile& request);
 
 }  // namespace rz

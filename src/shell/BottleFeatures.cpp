@@ -19,10 +19,10 @@
 #include "platform/Services.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutySettings.h"
-#include "platform/RequestFile.h"
-#include "shell/DutySettingsDialog.h"
-#include "reports/ReportExport.h"
 #include "platform/Localization.h"
+#include "platform/RequestFile.h"
+#include "reports/ReportExport.h"
+#include "shell/DutySettingsDialog.h"
 #include "shell/SplashForm.h"
 #include "shell/UserGuideWindow.h"
 
@@ -58,6 +58,13 @@ void TBottleFeatureController::Guarded(Command&& command) {
 
 TBottleFeatureController::TBottleFeatureController(QWidget* mainWindow) : QObject(mainWindow), FForm(mainWindow) {
     setObjectName(QStringLiteral("BottleFeatureController"));
+    dutyInbox_ = std::make_unique<DutyInbox>(
+        [this](const QString& path, const QByteArray& request) { return AnswerOnWindow(FForm, path, request); },
+        [this](const DutyEvent& event) {
+            // A calculation's error is shown at every answer; a trouble of the inbox once.
+            if (event.kind == DutyEvent::Kind::Failed || event.kind == DutyEvent::Kind::Trouble)
+                ShowErrorMessage(DutyErrorText(event.text), FForm);
+        });
 }
 
 TBottleFeatureController::~TBottleFeatureController() = default;
@@ -214,22 +221,23 @@ void TBottleFeatureController::ApplyDutySettings() {
 
 void TBottleFeatureController::DutyTimerTick() {
     if (FBusy) return;
-    const DutySettings duty = LoadDutySettings(SettingsFileName());
-    const QString path = PathInFolder(duty.inputDir, duty.fileName);
-    switch (dutyWatch_.Look(path, services().TickCountMs())) {
-        case RequestWatch::Verdict::Absent:
-            if (dutySettling_) ApplyDutySettings();
-            return;
-        case RequestWatch::Verdict::Settling:
-            // Possibly still being written: look again soon rather than a whole interval later.
-            if (!FTimer->isActive() && !dutySettling_) return;
-            dutySettling_ = true;
-            FTimer->start(kRequestSettleMs);
-            return;
-        case RequestWatch::Verdict::Ready:
-            ProcessRequestFile(path);
-            return;
+    const bool running = FTimer->isActive() || dutySettling_;
+    const DutyInbox::LookResult look = [this] {
+        FBusy = true;
+        FTimer->stop();
+        struct ClearBusy {
+            bool& busy;
+            ~ClearBusy() { busy = false; }
+        } clearBusy{FBusy};
+        return dutyInbox_->Look(LoadDutySettings(SettingsFileName()), services().TickCountMs(), services().Now());
+    }();
+    if (look.settling && running) {
+        // Possibly still being written: look again soon rather than a whole interval later.
+        dutySettling_ = true;
+        FTimer->start(kRequestSettleMs);
+        return;
     }
+    ApplyDutySettings();
 }
 
 void TBottleFeatureController::ProcessRequestFile(const QString& path) {
@@ -242,8 +250,7 @@ void TBottleFeatureController::ProcessRequestFile(const QString& path) {
             controller->ApplyDutySettings();
         }
     } clearBusy{this};
-    const DutyOutcome outcome = ProcessDutyRequest(FForm, path, LoadDutySettings(SettingsFileName()));
-    if (outcome.result == DutyOutcome::Result::Failed) ShowErrorMessage(DutyErrorText(outcome.error), FForm);
+    dutyInbox_->Answer(path, LoadDutySettings(SettingsFileName()), services().Now());
 }
 
 void TBottleFeatureController::ApplyRequestFile(const QString& path) {

@@ -5,8 +5,9 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
-#include "reports/RequestWatch.h"
+#include "reports/DutyInbox.h"
 
 class QAction;
 class QActionGroup;
@@ -43,9 +44,9 @@ public:
     void ExportReport(bool optimization);
     // Arms the duty timer from settings.ini: its interval, and running exactly when duty mode is on.
     void ApplyDutySettings();
-    // Duty mode: the request file at path is entered, searched, reported and archived; an error is
-    // shown as "Ошибка режима дежурства: …" and leaves the request in the inbox. The timer is
-    // stopped and the busy flag set throughout; the timer then restarts with a full interval.
+    // Duty mode: the request file at path is claimed, entered, searched, reported and archived; an
+    // error is shown as "Ошибка режима дежурства: …" and leaves the request in the inbox. The timer
+    // is stopped and the busy flag set throughout; the timer then restarts with a full interval.
     void ProcessRequestFile(const QString& path);
     // Enters the request's [Parameters] into the main window.
     void ApplyRequestFile(const QString& path);
@@ -88,8 +89,9 @@ private:
     QAction* FDutyMenu = nullptr;
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
-    // Whether the request in the inbox has been written completely.
-    rz::RequestWatch dutyWatch_;
+    // The inbox: whether its request has been written completely, the claims of a stopped
+    // program, requests that could not leave it, and what was told about it.
+    std::unique_ptr<rz::DutyInbox> dutyInbox_;
     // The timer runs at the short settling interval until the request in the inbox is complete.
     bool dutySettling_ = false;
     QStringList FLanguageFiles;

@@ -2,9 +2,11 @@
 // request and never leaves half a report.
 #include <QLineEdit>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 
 #include "platform/TextDecoding.h"
 #include "reports/DutyFixture.h"
+#include "platform/RequestFile.h"
 
 using namespace rz;
 
@@ -34,8 +36,15 @@ TEST_F(DutyFaultsTest, AValueTheCalculationCannotParseStopsWithItsMessageAndKeep
     EXPECT_TRUE(ReportFiles().isEmpty());
 }
 
-TEST_F(DutyFaultsTest, CyrillicValuesAreReadInUtf8AndInWindows1251) {
+// The bytes of text in UTF-16 with its byte-order mark, as Windows Notepad saves "Unicode".
+QByteArray Utf16WithMark(QStringConverter::Encoding encoding, const QString& text) {
+    QStringEncoder encoder(encoding, QStringConverter::Flag::WriteBom);
+    return encoder.encode(text);
+}
+
+TEST_F(DutyFaultsTest, CyrillicValuesAreReadInEveryEncodingAWindowsUserSaves) {
     const QString value = QStringLiteral("двести");
+    const QString text = "[Parameters]\r\nEdit1=" + value + "\r\n";
     const struct {
         const char* encoding;
         QByteArray request;
@@ -43,6 +52,8 @@ TEST_F(DutyFaultsTest, CyrillicValuesAreReadInUtf8AndInWindows1251) {
         {"UTF-8", "[Parameters]\nEdit1=" + value.toUtf8() + "\n"},
         {"UTF-8 with mark", "\xEF\xBB\xBF[Parameters]\nEdit1=" + value.toUtf8() + "\n"},
         {"Windows-1251", QByteArray("[Parameters]\nEdit1=\xE4\xE2\xE5\xF1\xF2\xE8\n")},
+        {"UTF-16 little endian", Utf16WithMark(QStringConverter::Utf16LE, text)},
+        {"UTF-16 big endian", Utf16WithMark(QStringConverter::Utf16BE, text)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.encoding);
@@ -81,16 +92,24 @@ TEST_F(DutyFaultsTest, RequestsWithoutUsableParametersRunTheSearchOnTheWindowsIn
     }
 }
 
-TEST_F(DutyFaultsTest, TenMegabytesOfLinesAreProcessedAsAnyRequest) {
-    QByteArray request = "[Parameters]\r\n";
-    const QByteArray lines = "NoSuchControl=1\r\nEdit1=230\r\njunk without equals sign\r\n";
-    request.reserve(10 * 1024 * 1024 + lines.size());
-    while (request.size() < 10 * 1024 * 1024) request += lines;
+TEST_F(DutyFaultsTest, ARequestOverOneMebibyteIsRefusedUnreadAndKept) {
+    QByteArray request = "[Parameters]\r\nEdit1=230\r\n";
+    const QByteArray padding = "; padding\r\n";
+    while (request.size() + padding.size() <= kMaxRequestBytes) request += padding;
+    request += QByteArray(kMaxRequestBytes - request.size(), ';');
+    ASSERT_EQ(request.size(), kMaxRequestBytes);
     Drop(request);
-    const DutyOutcome outcome = Process();
-    ASSERT_EQ(outcome.result, Result::Done) << outcome.error.toStdString();
+    ASSERT_EQ(Process().result, Result::Done);  // exactly 1 MiB is a request
     EXPECT_EQ(window->Edit1->text(), "230");
-    EXPECT_EQ(ReadBytes(Archived()).size(), request.size());
+
+    QFile::remove(Archived());
+    fake.fixedNow = fake.fixedNow.addSecs(1);
+    Drop(request + "\n");
+    const DutyOutcome outcome = Process();
+    EXPECT_EQ(outcome.result, Result::Failed);
+    EXPECT_EQ(outcome.error, RequestTooLargeText(Request(), kMaxRequestBytes + 1));
+    EXPECT_EQ(ReadBytes(Request()).size(), kMaxRequestBytes + 1);
+    EXPECT_EQ(ReportFiles().filter(".txt"), QStringList{"BottleReport_20250302_140309.txt"});
 }
 
 TEST_F(DutyFaultsTest, AnOutputFolderThatCannotBeCreatedStopsBeforeAnythingIsWritten) {
@@ -99,50 +118,53 @@ TEST_F(DutyFaultsTest, AnOutputFolderThatCannotBeCreatedStopsBeforeAnythingIsWri
     Drop(request);
     const DutyOutcome outcome = Process();
     EXPECT_EQ(outcome.result, Result::Failed);
-    EXPECT_EQ(outcome.error, "Cannot create folder \"" + settings.outputDir + "\".");
+    EXPECT_EQ(outcome.error, "Cannot create folder \"" + settings.outputDir + "\": Not a directory");
     ExpectRequestKept(request);
 }
 
 TEST_F(DutyFaultsTest, AReportThatCannotBeWrittenLeavesNoHalfFileAndKeepsTheRequest) {
-    // A folder stands where the text report would go.
-    ASSERT_TRUE(QDir().mkpath(Report("txt")));
+    // A folder stands where the picture is written before it is renamed into place.
+    ASSERT_TRUE(QDir().mkpath(Report("bmp.part")));
     const QByteArray request = "[Parameters]\nEdit1=220\n";
     Drop(request);
     const DutyOutcome outcome = Process();
     EXPECT_EQ(outcome.result, Result::Failed);
-    EXPECT_TRUE(outcome.error.startsWith("Cannot write file") || outcome.error.startsWith("Cannot create file"))
-        << outcome.error.toStdString();
+    EXPECT_EQ(outcome.error, "Cannot write file \"" + Report("bmp.part") + "\": Is a directory");
     ExpectRequestKept(request);
     EXPECT_EQ(ReportFiles(), QStringList());  // no temporary file left behind
 }
 
-TEST_F(DutyFaultsTest, AnArchiveFolderThatCannotBeCreatedLeavesTheRequestInTheInbox) {
+TEST_F(DutyFaultsTest, AnAnsweredRequestThatCannotBeArchivedStaysClaimed) {
     settings.archiveDir = PathUnderAFile("archive");
     const QByteArray request = "[Parameters]\nEdit1=220\n";
     Drop(request);
     const DutyOutcome outcome = Process();
     EXPECT_EQ(outcome.result, Result::Done);
     EXPECT_TRUE(outcome.leftInInbox);
-    EXPECT_EQ(ReadBytes(Request()), request);
+    EXPECT_EQ(outcome.leftReason, "Cannot create folder \"" + settings.archiveDir + "\": Not a directory");
+    // Claimed, not back under its name: nobody answers it a second time.
+    const QStringList inbox = QDir(settings.inputDir).entryList(QDir::Files);
+    ASSERT_EQ(inbox.size(), 1);
+    EXPECT_TRUE(inbox[0].startsWith("bottle-request.ini.20250302_140309-") && inbox[0].endsWith("-1.claimed"))
+        << inbox[0].toStdString();
+    EXPECT_EQ(ReadBytes(settings.inputDir + "/" + inbox[0]), request);
     EXPECT_TRUE(QFile::exists(Report("txt")));
 }
 
 TEST_F(DutyFaultsTest, AnArchivedRequestOfTheSameNameIsNeverReplaced) {
-    // Two requests in the same second under the same name: the second one stays in the inbox.
+    // Two requests in the same second under the same name: the second one is archived with a number.
     ASSERT_TRUE(QDir().mkpath(settings.archiveDir));
     WriteBytes(Archived(), "[Parameters]\nEdit1=210\n");
     const QByteArray request = "[Parameters]\nEdit1=220\n";
     Drop(request);
     const DutyOutcome outcome = Process();
     EXPECT_EQ(outcome.result, Result::Done);
-    EXPECT_TRUE(outcome.leftInInbox);
+    EXPECT_FALSE(outcome.leftInInbox);
     EXPECT_EQ(ReadBytes(Archived()), "[Parameters]\nEdit1=210\n");
-    EXPECT_EQ(ReadBytes(Request()), request);
-
-    // A second later the move succeeds.
-    fake.fixedNow = fake.fixedNow.addSecs(1);
-    EXPECT_EQ(Process().leftInInbox, false);
-    EXPECT_EQ(ReadBytes(settings.archiveDir + "/20250302_140310_bottle-request.ini"), request);
+    EXPECT_EQ(ReadBytes(settings.archiveDir + "/20250302_140309_2_bottle-request.ini"), request);
+    EXPECT_FALSE(QFile::exists(Request()));
+    // Its report has a number of its own too.
+    EXPECT_EQ(outcome.reportBase, settings.outputDir + "/BottleReport_20250302_140309");
 }
 
 TEST_F(DutyFaultsTest, ARequestGoneBeforeItWasReadIsNothingToDo) {
@@ -162,7 +184,7 @@ public:
     }
 };
 
-TEST_F(DutyFaultsTest, ANewRequestWrittenDuringTheProcessingIsNotArchivedUnprocessed) {
+TEST_F(DutyFaultsTest, ANewRequestWrittenDuringTheProcessingWaitsInTheInbox) {
     InterruptingServices services;  // in force over the fixture's services
     services.fixedNow = fake.fixedNow;
     const QByteArray second = "[Parameters]\nEdit1=240\n";
@@ -172,9 +194,10 @@ TEST_F(DutyFaultsTest, ANewRequestWrittenDuringTheProcessingIsNotArchivedUnproce
     const DutyOutcome outcome = Process();
     ASSERT_EQ(outcome.result, Result::Done) << outcome.error.toStdString();
     ASSERT_FALSE(services.messages.empty());
-    EXPECT_TRUE(outcome.leftInInbox);
+    // The request answered was claimed under another name: it is archived, the new one waits.
+    EXPECT_FALSE(outcome.leftInInbox);
     EXPECT_EQ(ReadBytes(Request()), second);
-    EXPECT_FALSE(QFile::exists(Archived()));
+    EXPECT_EQ(ReadBytes(Archived()), "[Parameters]\nEdit26=0.9\n");
 }
 
 }  // namespace

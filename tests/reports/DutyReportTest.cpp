@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <functional>
 
 #include "reports/DutyReport.h"
 #include "reports/RequestWatch.h"
@@ -104,8 +105,24 @@ TEST_F(RequestWatchTest, ARequestStillGrowingIsNotTaken) {
     EXPECT_EQ(watch.Look(path, 600), V::Ready);
 }
 
-TEST_F(RequestWatchTest, AFolderUnderTheRequestNameIsNoRequest) {
-    ASSERT_TRUE(QDir().mkpath(path));
-    EXPECT_EQ(watch.Look(path, 0), RequestWatch::Verdict::Absent);
-    EXPECT_EQ(watch.Look(path, 1000), RequestWatch::Verdict::Absent);
+TEST_F(RequestWatchTest, OnlyARegularFileUnderTheRequestNameIsARequest) {
+    const QString outside = path + ".outside";
+    Write("[Parameters]\n");
+    ASSERT_TRUE(QFile::rename(path, outside));
+    const struct {
+        const char* name;
+        std::function<bool()> make;
+    } cases[] = {
+        {"folder", [&] { return QDir().mkpath(path); }},
+        {"link to a file", [&] { return QFile::link(outside, path); }},
+        {"dangling link", [&] { return QFile::link(path + ".nowhere", path); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        ASSERT_TRUE(c.make());
+        EXPECT_EQ(watch.Look(path, 0), RequestWatch::Verdict::NotAFile);
+        EXPECT_EQ(watch.Look(path, 1000), RequestWatch::Verdict::NotAFile);
+    }
 }

@@ -197,6 +197,21 @@ TEST_F(DutyModeTest, AnErrorIsShownWhileBusyWithTheTimerStoppedAndTheRequestStay
     EXPECT_FALSE(QFile::exists(Report()));
 }
 
+TEST_F(DutyModeTest, ATroubleOfTheInboxIsShownOnceNotAtEveryTick) {
+    WriteSettings(DutySection("Enabled=1\nIntervalSec=3\n"));
+    auto window = MakeWindow();
+    TBottleFeatureController* controller = Controller(*window);
+    ASSERT_TRUE(QDir().mkpath(Request()));  // a folder where the request is looked for
+    for (int tick = 0; tick < 4; ++tick) {
+        controller->DutyTimerTick();
+        fake_.tick += 3000;
+    }
+    EXPECT_EQ(fake_.MessageTexts(),
+              QStringList{"Ошибка режима дежурства: \"" + Request() + "\" is not a regular file; it is not read."});
+    EXPECT_TRUE(controller->Timer()->isActive());
+    EXPECT_EQ(controller->Timer()->interval(), 3000);
+}
+
 // The settings dialog as the menu item opens it; inspect runs while it is "open" and returns its
 // result.
 void OpenDutySettings(TBottleFeatureController& controller, test::FakeServices& fake,
@@ -233,13 +248,16 @@ TEST_F(DutyModeTest, TheSettingsDialogHoldsEveryControlAtItsPlace) {
         } controls[] = {
             {"EnabledCheckBox", {16, 12, 400, 22}, "Включить автоматическую обработку"},
             {"InputDirLabel", {16, 49, 185, 20}, "Входная папка:"},
-            {"InputDirEdit", {205, 45, 370, 24}, nullptr},
+            {"InputDirEdit", {205, 45, 335, 24}, nullptr},
+            {"InputDirButton", {545, 45, 30, 24}, "…"},
             {"FileNameLabel", {16, 81, 185, 20}, "Имя INI-файла:"},
             {"FileNameEdit", {205, 77, 370, 24}, nullptr},
             {"OutputDirLabel", {16, 113, 185, 20}, "Папка отчётов:"},
-            {"OutputDirEdit", {205, 109, 370, 24}, nullptr},
+            {"OutputDirEdit", {205, 109, 335, 24}, nullptr},
+            {"OutputDirButton", {545, 109, 30, 24}, "…"},
             {"ArchiveDirLabel", {16, 145, 185, 20}, "Архивная папка:"},
-            {"ArchiveDirEdit", {205, 141, 370, 24}, nullptr},
+            {"ArchiveDirEdit", {205, 141, 335, 24}, nullptr},
+            {"ArchiveDirButton", {545, 141, 30, 24}, "…"},
             {"IntervalSecLabel", {16, 177, 185, 20}, "Интервал, сек.:"},
             {"IntervalSecEdit", {205, 173, 80, 24}, nullptr},
             {"AfterActionGroup", {16, 207, 559, 70}, "После расчёта"},
@@ -327,7 +345,7 @@ TEST_F(DutyModeTest, SavingWithEnterWritesTheSettingsKeepsTheRestAndArmsTheTimer
         dialog.FileNameEdit->setText("req.ini");
         dialog.OutputDirEdit->setText(reports_);
         dialog.ArchiveDirEdit->setText(archive_);
-        dialog.IntervalSecEdit->setText("ten");  // not an integer: 10
+        dialog.IntervalSecEdit->setText(" 12 ");
         dialog.AfterActionGroup->setItemIndex(-1);
         return PressKey(dialog, Qt::Key_Return);
     });
@@ -337,14 +355,14 @@ TEST_F(DutyModeTest, SavingWithEnterWritesTheSettingsKeepsTheRestAndArmsTheTimer
     EXPECT_EQ(saved.ReadString("Duty", "FileName"), "req.ini");
     EXPECT_EQ(saved.ReadString("Duty", "OutputDir"), reports_);
     EXPECT_EQ(saved.ReadString("Duty", "ArchiveDir"), archive_);
-    EXPECT_EQ(saved.ReadString("Duty", "IntervalSec"), "10");
+    EXPECT_EQ(saved.ReadString("Duty", "IntervalSec"), "12");
     EXPECT_EQ(saved.ReadString("Duty", "AfterAction"), "-1");
     EXPECT_EQ(saved.ReadString("Duty", "Extra"), "kept");
     EXPECT_EQ(saved.ReadString("Interface", "Language"), "Russian.lng");
     EXPECT_TRUE(SettingsBytes().contains("; mine"));
     EXPECT_TRUE(SettingsBytes().contains("odd line"));
     EXPECT_TRUE(controller->Timer()->isActive());
-    EXPECT_EQ(controller->Timer()->interval(), 10000);
+    EXPECT_EQ(controller->Timer()->interval(), 12000);
 
     // Saved again with the box cleared and the delete item: duty mode goes off.
     OpenDutySettings(*controller, fake_, [&](TDutySettingsDialog& dialog) {
@@ -359,6 +377,99 @@ TEST_F(DutyModeTest, SavingWithEnterWritesTheSettingsKeepsTheRestAndArmsTheTimer
     EXPECT_EQ(ReadSettings().ReadString("Duty", "IntervalSec"), "45");
     EXPECT_FALSE(controller->Timer()->isActive());
     EXPECT_EQ(controller->Timer()->interval(), 45000);
+}
+
+TEST_F(DutyModeTest, EntriesThatCannotBeSavedAreRefusedWithTheReasonAndTheDialogStaysOpen) {
+    const QByteArray before = "[Duty]\nEnabled=1\nIntervalSec=4\n";
+    WriteSettings(before);
+    auto window = MakeWindow();
+    TBottleFeatureController* controller = Controller(*window);
+    const QString interval = "Интервал должен быть целым числом секунд от 1 до 2147483: «%1» не подходит.";
+    const struct {
+        const char* interval;
+        const char* fileName;
+        QString refusal;  // empty: saved
+    } cases[] = {
+        {"abc", "r.ini", interval.arg("abc")},
+        {"-5", "r.ini", interval.arg("-5")},
+        {"0", "r.ini", interval.arg("0")},
+        {"2.5", "r.ini", interval.arg("2.5")},
+        {"1e3", "r.ini", interval.arg("1e3")},
+        {"", "r.ini", interval.arg("")},
+        {"2147484", "r.ini", interval.arg("2147484")},
+        {"99999999999", "r.ini", interval.arg("99999999999")},
+        {"5", "../outside/r.ini",
+         "Имя файла заявки должно быть именем файла во входной папке, без пути: «../outside/r.ini»"},
+        {"5", "", "Имя файла заявки должно быть именем файла во входной папке, без пути: «»"},
+        {"1", "r.ini", QString()},
+        {"2147483", "r.ini", QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.interval) + " " + c.fileName);
+        WriteSettings(before);
+        fake_.messages.clear();
+        bool stayedOpen = false;
+        OpenDutySettings(*controller, fake_, [&](TDutySettingsDialog& dialog) {
+            dialog.IntervalSecEdit->setText(c.interval);
+            dialog.FileNameEdit->setText(c.fileName);
+            const int result = PressKey(dialog, Qt::Key_Return);
+            stayedOpen = dialog.isVisible();
+            return result;
+        });
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(fake_.messages.empty()) << fake_.MessageTexts().join("; ").toStdString();
+            EXPECT_EQ(ReadSettings().ReadString("Duty", "IntervalSec"), c.interval);
+            continue;
+        }
+        EXPECT_TRUE(stayedOpen);
+        ASSERT_EQ(fake_.messages.size(), 1u);
+        EXPECT_EQ(fake_.messages[0].text, c.refusal);
+        EXPECT_EQ(fake_.messages[0].kind, MessageKind::Error);
+        EXPECT_EQ(SettingsBytes(), before);
+        EXPECT_EQ(controller->Timer()->interval(), 4000);
+    }
+}
+
+TEST_F(DutyModeTest, TheRefusalsAreInTheInterfacesLanguage) {
+    QFile shipped(RUROZORER_TEST_DATA "/../lang/English.lng");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    WriteLanguage("English.lng", shipped.readAll());
+    WriteSettings("[Interface]\nLanguage=English.lng\n");
+    auto window = MakeWindow();
+    OpenDutySettings(*Controller(*window), fake_, [](TDutySettingsDialog& dialog) {
+        dialog.IntervalSecEdit->setText("-5");
+        EXPECT_EQ(dialog.Problem(),
+                  "The interval must be a whole number of seconds from 1 to 2147483: \"-5\" does not fit.");
+        dialog.IntervalSecEdit->setText("5");
+        dialog.FileNameEdit->setText("a/b.ini");
+        EXPECT_EQ(dialog.Problem(),
+                  "The request file name must be the name of a file in the input folder, without a path: \"a/b.ini\"");
+        return QDialog::Rejected;
+    });
+}
+
+TEST_F(DutyModeTest, EachFolderHasAButtonThatPicksIt) {
+    auto window = MakeWindow();
+    OpenDutySettings(*Controller(*window), fake_, [&](TDutySettingsDialog& dialog) {
+        const struct {
+            QPushButton* button;
+            QLineEdit* edit;
+        } folders[] = {{dialog.InputDirButton, dialog.InputDirEdit},
+                       {dialog.OutputDirButton, dialog.OutputDirEdit},
+                       {dialog.ArchiveDirButton, dialog.ArchiveDirEdit}};
+        for (const auto& folder : folders) {
+            SCOPED_TRACE(folder.button->objectName().toStdString());
+            folder.edit->setText("/typed");
+            fake_.folderAnswers = {"/picked/folder"};
+            folder.button->click();
+            EXPECT_EQ(folder.edit->text(), "/picked/folder");
+            folder.button->click();  // cancelled: the edit keeps its text
+            EXPECT_EQ(folder.edit->text(), "/picked/folder");
+            EXPECT_FALSE(folder.button->isDefault());
+        }
+        EXPECT_EQ(fake_.folderDialogTitles, QStringList(6, "Выберите папку"));
+        return QDialog::Rejected;
+    });
 }
 
 TEST_F(DutyModeTest, CancellingWritesNothing) {

@@ -10,68 +10,12 @@
 
 #include "requests/DutyStation.h"
 #include "support/FakeServices.h"
+#include "tools/DutyStationFixture.h"
 
 using namespace rz;
+using namespace duty_station_test;
 
 namespace {
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
-// A settings folder (APPDATA) with [Duty] pointing into a temporary work folder.
-class DutyStationTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(appData.isValid() && work.isValid());
-        ASSERT_TRUE(QDir().mkpath(inbox()));
-        ASSERT_TRUE(QDir().mkpath(appData.filePath("Zedoruda")));
-        WriteSettings("IntervalSec=1\n");
-    }
-    QString inbox() const { return work.filePath("inbox"); }
-    QString reports() const { return work.filePath("reports"); }
-    QString archive() const { return work.filePath("archive"); }
-    QString settingsFile() const { return appData.filePath("Zedoruda/settings.ini"); }
-    QString request() const { return inbox() + "/bottle-request.ini"; }
-    void WriteSettings(const QByteArray& lines, const QString& outputDir = QString()) {
-        WriteBytes(settingsFile(), "[Interface]\nLanguage=Russian.lng\n[Duty]\nInputDir=" + inbox().toUtf8() +
-                                       "\nOutputDir=" + (outputDir.isEmpty() ? reports() : outputDir).toUtf8() +
-                                       "\nArchiveDir=" + archive().toUtf8() + "\n" + lines);
-    }
-    QStringList Entries(const QString& folder) const { return QDir(folder).entryList(QDir::Files, QDir::Name); }
-
-    QProcess* Start(const QStringList& arguments) {
-        auto* process = new QProcess;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("APPDATA", appData.path());
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        process->setProcessEnvironment(environment);
-        process->setWorkingDirectory(work.path());
-        process->start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
-        EXPECT_TRUE(process->waitForStarted());
-        return process;
-    }
-    struct Finished {
-        int exitCode;
-        QString out, err;
-    };
-    Finished Run(const QStringList& arguments) {
-        std::unique_ptr<QProcess> process(Start(arguments));
-        EXPECT_TRUE(process->waitForFinished(120000));
-        return {process->exitCode(), QString::fromUtf8(process->readAllStandardOutput()),
-                QString::fromUtf8(process->readAllStandardError())};
-    }
-
-    QTemporaryDir appData;
-    QTemporaryDir work;
-};
 
 TEST_F(DutyStationTest, OnAStoppedClockARequestSettlesIsProcessedAndArchived) {
     test::FakeServices fake;
@@ -112,6 +56,44 @@ TEST_F(DutyStationTest, OnceWaitsForASettlingRequestAndExitsOneWhenItFails) {
     // Nothing there any more: once exits 0.
     ASSERT_TRUE(QFile::remove(request()));
     EXPECT_EQ(station.Run(true, [] { return false; }), 0);
+    std::fclose(out);
+    std::fclose(err);
+}
+
+TEST_F(DutyStationTest, ControlCharactersOfARequestAreEscapedInTheLog) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    WriteBytes(request(),
+               "[Parameters]\nEdit1=\x1b[2J\x07"
+               "bad\n");
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+    EXPECT_EQ(station.Run(true, [] { return false; }), 1);
+    EXPECT_EQ(QString::fromUtf8(ReadBytes(reports() + "/duty.log")),
+              "2025-03-02 14:03:09\t" + request() +
+                  "\tОшибка режима дежурства: '\\x1b[2J\\x07bad' is not a valid floating point value\n");
+    std::fclose(out);
+    std::fclose(err);
+}
+
+TEST_F(DutyStationTest, ALogLineThatCannotBeWrittenIsOnTheErrorStreamAndOnceExitsOne) {
+    test::FakeServices fake;
+    fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+    // The request is answered; the message it shows cannot reach the log, where a folder stands.
+    WriteBytes(request(), "[Parameters]\nEdit26=0.9\n");
+    ASSERT_TRUE(QDir().mkpath(reports() + "/duty.log"));
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    DutyStation station(settingsFile(), out, err);
+    EXPECT_EQ(station.Run(true, [] { return false; }), 1);
+    EXPECT_EQ(Entries(reports()).filter(".txt").size(), 1);
+    std::rewind(err);
+    QByteArray errors(4096, '\0');
+    errors.resize(static_cast<qsizetype>(std::fread(errors.data(), 1, static_cast<std::size_t>(errors.size()), err)));
+    EXPECT_TRUE(
+        errors.contains("rurozorer-batch: Cannot write file \"" + reports().toUtf8() + "/duty.log\": Is a directory"))
+        << errors.constData();
     std::fclose(out);
     std::fclose(err);
 }

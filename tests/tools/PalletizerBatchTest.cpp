@@ -117,6 +117,7 @@ TEST(PalletizerBatch, BestAddsTheDensestLayerFound) {
          {QStringList{"--best", request}, QStringList{"--window", "lattice", "--best", request}}) {
         const BatchResult refused = Batch(arguments, dir.path());
         EXPECT_EQ(refused.exitCode, 2);
-        EXPECT_TRUE(refused.err.contains("--best needs --window palletizer")) << refused.err.toStdString();
+        EXPECT_TRUE(refused.err.contains("rurozorer-batch: --best ") && refused.err.contains("--window palletizer"))
+            << refused.err.toStdString();
     }
 }

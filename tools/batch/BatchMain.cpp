@@ -1,9 +1,8 @@
-// rurozorer-batch: see UsageText() in BatchRun.cpp.
+// rurozorer-batch: see UsageText() in BatchArguments.cpp.
 // Applies a request file to an offscreen main window as duty mode does, runs the full calculation
 // (or the diameter search, or the calculation of a report it writes) and prints the window's
 // controls. With --duty it is the headless duty station.
 #include <QApplication>
-#include <QFileInfo>
 #include <cstdio>
 
 #include "BatchRun.h"
@@ -14,10 +13,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Rurozorer"));
 
     rz::batch::BatchOptions options;
-    QString error;
-    if (!rz::batch::ParseArguments(QApplication::arguments().mid(1), options, error)) {
-        std::fprintf(stderr, "rurozorer-batch: %s\n%s\n", error.toLocal8Bit().constData(),
-                     rz::batch::UsageText().toLocal8Bit().constData());
+    const QString refusal = rz::batch::ParseArguments(QApplication::arguments().mid(1), options);
+    if (!refusal.isEmpty()) {
+        std::fprintf(stderr, "rurozorer-batch: %s\n", refusal.toLocal8Bit().constData());
         return 2;
     }
     if (options.duty) rz::batch::StopOnTerminationSignals();

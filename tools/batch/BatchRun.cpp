@@ -1,12 +1,15 @@
 #include "BatchRun.h"
 
+#include <errno.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <csignal>
-#include <map>
 
+#include "platform/Errors.h"
+#include "platform/FileOperations.h"
 #include "requests/DutyStation.h"
 
 namespace rz::batch {
@@ -18,147 +21,7 @@ extern "C" void RequestStop(int) { gStopRequested = 1; }
 
 void Print(std::FILE* file, const QString& text) { std::fputs(text.toUtf8().constData(), file); }
 
-// Options followed by a file name, and where each puts it.
-bool TakeFileOption(const QString& option, const QString& file, RequestRun& run) {
-    const std::map<QString, QString*> targets = {
-        {QStringLiteral("--graph"), &run.graphFile},
-        {QStringLiteral("--pdf"), &run.gostPdf},
-        {QStringLiteral("--png"), &run.pictureFile},
-        {QStringLiteral("--window"), &run.window},
-        {QStringLiteral("--bottle-dxf"), &run.bottleDxf},
-        {QStringLiteral("--bottle-pdf"), &run.bottlePdf},
-        {QStringLiteral("--stl"), &run.bottleStl},
-    };
-    const auto target = targets.find(option);
-    if (target != targets.end()) {
-        *target->second = file;
-        return true;
-    }
-    if (option == QLatin1String("--dxf") || option == QLatin1String("--pattern")) {
-        run.exports.emplace_back(option.mid(2), file);
-        return true;
-    }
-    return false;
-}
-
-bool NeedsValue(const QString& option) {
-    static const QStringList withValue = {QStringLiteral("--graph"), QStringLiteral("--pdf"),
-                                          QStringLiteral("--png"),   QStringLiteral("--window"),
-                                          QStringLiteral("--dxf"),   QStringLiteral("--pattern"),
-                                          QStringLiteral("--bottle-dxf"), QStringLiteral("--bottle-pdf"),
-                                          QStringLiteral("--stl")};
-    return withValue.contains(option);
-}
-
-}  // namespace
-
-QString UsageText() {
-    return QStringLiteral(
-               "usage: rurozorer-batch [--search] [--json] [--graph FILE.png] [--pdf FILE.pdf]\n"
-               "                       [--window %1 [--png FILE.png] [--dxf FILE.dxf] [--pattern FILE.json|FILE.csv]\n"
-               "                                 [--best]]\n"
-               "                       [--report %2 FILE.pdf]\n"
-               "                       [--bottle-dxf FILE.dxf] [--bottle-pdf FILE.pdf] [--stl FILE.stl]\n"
-               "                       REQUEST.ini\n"
-               "       rurozorer-batch --duty [--once]")
-        .arg(WindowNames().join(QLatin1Char('|')), ReportKinds().join(QLatin1Char('|')));
-}
-
-bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString& error) {
-    RequestRun& run = options.run;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const QString& a = arguments[i];
-        if (a == QLatin1String("--search")) {
-            run.search = true;
-        } else if (a == QLatin1String("--duty")) {
-            options.duty = true;
-        } else if (a == QLatin1String("--once")) {
-            options.once = true;
-        } else if (a == QLatin1String("--json")) {
-            options.json = true;
-        } else if (a == QLatin1String("--report")) {
-            // The kind and the file: --report criterion|optimization FILE.pdf
-            if (i + 2 >= arguments.size()) {
-                error = QStringLiteral("--report needs a kind and a file");
-                return false;
-            }
-            run.reportKind = arguments[++i];
-            run.reportFile = arguments[++i];
-        } else if (a == QLatin1String("--best")) {
-            if (!run.windowOptions.contains(QStringLiteral("best"))) run.windowOptions << QStringLiteral("best");
-        } else if (NeedsValue(a)) {
-            if (i + 1 >= arguments.size()) {
-                error = QStringLiteral("%1 needs a value").arg(a);
-                return false;
-            }
-            TakeFileOption(a, arguments[++i], run);
-        } else if (a.startsWith(QLatin1String("--"))) {
-            error = QStringLiteral("unknown option %1").arg(a);
-            return false;
-        } else if (run.requestFile.isEmpty()) {
-            run.requestFile = a;
-        } else {
-            error = QStringLiteral("only one request file may be given");
-            return false;
-        }
-    }
-    if (options.once && !options.duty) {
-        error = QStringLiteral("--once needs --duty");
-        return false;
-    }
-    if (options.duty) {
-        // The station takes its requests from the inbox of the [Duty] settings and nothing else.
-        if (arguments.size() != (options.once ? 2 : 1)) {
-            error = QStringLiteral("--duty takes no other arguments than --once");
-            return false;
-        }
-        return true;
-    }
-    if (run.requestFile.isEmpty()) {
-        error = QStringLiteral("no request file given");
-        return false;
-    }
-    if (!run.window.isEmpty() && !WindowNames().contains(run.window)) {
-        error = QStringLiteral("unknown window %1").arg(run.window);
-        return false;
-    }
-    if (!run.reportKind.isEmpty() && !ReportKinds().contains(run.reportKind)) {
-        error = QStringLiteral("unknown report %1").arg(run.reportKind);
-        return false;
-    }
-    // The report runs its own calculation: the search for the optimisation report, the full
-    // calculation for the criterion report.
-    if (!run.reportKind.isEmpty() && run.search) {
-        error = QStringLiteral("--report runs its own calculation; leave out --search");
-        return false;
-    }
-    if (run.window.isEmpty() && (!run.pictureFile.isEmpty() || !run.exports.empty())) {
-        error = QStringLiteral("--png, --dxf and --pattern need --window");
-        return false;
-    }
-    // Only the palletizer has a best layer to describe.
-    if (run.windowOptions.contains(QStringLiteral("best")) && run.window != QLatin1String("palletizer")) {
-        error = QStringLiteral("--best needs --window palletizer");
-        return false;
-    }
-    return true;
-}
-
-void StopOnTerminationSignals() {
-    struct sigaction action {};
-    action.sa_handler = RequestStop;
-    sigemptyset(&action.sa_mask);
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGINT, &action, nullptr);
-}
-
-int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
-    if (options.duty) return RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
-    const RequestOutcome outcome = RunRequest(options.run);
-    if (outcome.exitCode == 2) {
-        Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(outcome.error));
-        return 2;
-    }
+void PrintOutcome(const BatchOptions& options, const RequestOutcome& outcome, std::FILE* out, std::FILE* err) {
     for (const QString& problem : outcome.fileErrors) Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(problem));
     if (options.json) {
         QJsonObject values;
@@ -175,7 +38,50 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         for (const QString& message : outcome.messages) Print(err, QStringLiteral("message: %1\n").arg(message));
         if (!outcome.error.isEmpty()) Print(err, QStringLiteral("error: %1\n").arg(outcome.error));
     }
+}
+
+int RunOneRequest(const BatchOptions& options, std::FILE* out, std::FILE* err) {
+    IniFile request(options.run.requestFile);
+    try {
+        request = LoadRequest(options.run.requestFile);
+    } catch (const AppError& e) {
+        Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(e.text()));
+        return 2;
+    }
+    if (const QString refusal = CheckRequestFits(options, request); !refusal.isEmpty()) {
+        Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(refusal));
+        return 2;
+    }
+    const RequestOutcome outcome = RunRequest(options.run, request);
+    PrintOutcome(options, outcome, out, err);
     return outcome.exitCode;
+}
+
+}  // namespace
+
+void StopOnTerminationSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGINT, &action, nullptr);
+}
+
+int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
+    int code = 0;
+    if (options.help)
+        Print(out, UsageText());
+    else if (options.duty)
+        code = RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
+    else
+        code = RunOneRequest(options, out, err);
+    // Results that did not reach the output are lost: that is a failure, whatever came before.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+        const int error = errno;
+        Print(err, QStringLiteral("rurozorer-batch: cannot write the output: %1\n").arg(SystemErrorText(error)));
+        return code == 0 ? 1 : code;
+    }
+    return code;
 }
 
 }  // namespace rz::batch

@@ -1,23 +1,14 @@
 #pragma once
-// The batch command's arguments and its printing of a request run.
-#include <QString>
+// The batch command's run: the usage, the duty station, or one request run and printed.
 #include <cstdio>
 
-#include "requests/RequestRunner.h"
+#include "BatchArguments.h"
 
 namespace rz::batch {
 
-struct BatchOptions {
-    RequestRun run;
-    bool json = false;
-    bool duty = false;  // the headless duty station instead of one request
-    bool once = false;  // the station looks once and ends
-};
-
-QString UsageText();
-bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString& error);
-// Exit code: 0 completed, 1 an error stopped the calculation, 2 the request could not be read.
-// The duty station: 0, or 1 when it looked once and a request failed.
+// Exit code: 0 completed; 1 an error stopped the calculation, a file asked for could not be
+// written, or the output could not be written; 2 the request could not be read or does not fit the
+// options. The duty station: 0, or 1 when it looked once and a request failed.
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 // From now on SIGTERM and SIGINT ask the duty station to stop after the request under way.
 void StopOnTerminationSignals();

@@ -1,6 +1,7 @@
 #include "platform/TextDecoding.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 
 namespace rz {
@@ -17,13 +18,34 @@ constexpr std::array<char16_t, 64> kUpperHalf = {
 };
 
 const QByteArray kUtf8Bom("\xEF\xBB\xBF");
+const QByteArray kUtf16LeBom("\xFF\xFE");
+const QByteArray kUtf16BeBom("\xFE\xFF");
+
+QString FromUtf16(QStringDecoder::Encoding encoding, QByteArrayView bytes) {
+    // The decoder drops the mark itself; a lone last byte reads as a replacement character.
+    QStringDecoder decoder(encoding);
+    QString text = decoder.decode(bytes);
+    text += decoder.decode(QByteArrayView());
+    return text;
+}
 
 }  // namespace
 
 bool IsValidUtf8(const QByteArray& bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    // Checked in pieces, so that the check does not hold a second copy of a large text. A piece
+    // ends before continuation bytes, so that no character is split between two pieces.
+    constexpr qsizetype kPiece = 64 * 1024;
+    const QByteArrayView all(bytes);
+    for (qsizetype start = 0; start < all.size();) {
+        qsizetype end = std::min(all.size(), start + kPiece);
+        while (end < all.size() && end > start && (static_cast<unsigned char>(all[end]) & 0xC0) == 0x80) --end;
+        if (end == start) end = std::min(all.size(), start + kPiece);
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString piece = decoder.decode(all.sliced(start, end - start));  // decoding happens here
+        if (decoder.hasError()) return false;
+        start = end;
+    }
+    return true;
 }
 
 QString FromWindows1251(const QByteArray& bytes) {
@@ -54,6 +76,12 @@ std::optional<unsigned char> ToWindows1251(char16_t character) {
     for (size_t i = 0; i < kUpperHalf.size(); ++i)
         if (kUpperHalf[i] == character) return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
+}
+
+QString DecodeTextFile(const QByteArray& bytes) {
+    if (bytes.startsWith(kUtf16LeBom)) return FromUtf16(QStringDecoder::Utf16LE, bytes);
+    if (bytes.startsWith(kUtf16BeBom)) return FromUtf16(QStringDecoder::Utf16BE, bytes);
+    return DecodeUtf8OrWindows1251(bytes);
 }
 
 }  // namespace rz

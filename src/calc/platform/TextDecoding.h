@@ -1,7 +1,8 @@
 #pragma once
-// Texts that arrive from other programs: UTF-8 (with or without a byte-order mark) when the bytes
-// are valid UTF-8, otherwise the Cyrillic Windows code page 1251 that older Russian tools write;
-// and the way back into that code page, for files older programs read (DXF R12).
+// Texts that arrive from other programs: UTF-16 when they begin with its byte-order mark (Windows
+// Notepad's "Unicode"), UTF-8 (with or without a byte-order mark) when the bytes are valid UTF-8,
+// otherwise the Cyrillic Windows code page 1251 that older Russian tools write; and the way back
+// into that code page, for files older programs read (DXF R12).
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -15,5 +16,8 @@ QString FromWindows1251(const QByteArray& bytes);
 QString DecodeUtf8OrWindows1251(const QByteArray& bytes);
 // The Windows-1251 byte of a character; nothing for a character the code page lacks.
 std::optional<unsigned char> ToWindows1251(char16_t character);
+// UTF-16 little or big endian after its byte-order mark (the mark dropped; a lone last byte or a
+// broken surrogate becomes U+FFFD), otherwise DecodeUtf8OrWindows1251.
+QString DecodeTextFile(const QByteArray& bytes);
 
 }  // namespace rz
