@@ -9,6 +9,7 @@
 #include "main/BottleOutline.h"
 #include "main/BottleWindow.h"
 #include "packing/LayerGrid.h"
+#include "packing/PalletizerTexts.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -151,6 +152,8 @@ void TFBottle::WriteShown(const std::vector<ShownValue>& shown, std::size_t& wri
         std::rethrow_exception(error);
     } catch (const EHeightNotFitted& e) {
         throw AppError(LocalizedText(e.text()));
+    } catch (const EBoxCountOutOfRange& e) {
+        throw TranslatedCountError(e);
     }
 }
 

@@ -68,4 +68,8 @@ QString PalletizerSummaryText(const PalletizerSummary& s) {
                                 s.boardDensity, s.perLayer, s.layers, s.total});
 }
 
+AppError TranslatedCountError(const EBoxCountOutOfRange& error) {
+    return AppError(error.TextFrom(LocalizedText(EBoxCountOutOfRange::Pattern(error.count()))));
+}
+
 }  // namespace rz

@@ -86,6 +86,8 @@ private:
     QAction* FUserGuideItem = nullptr;
     QAction* FAboutItem = nullptr;
     QAction* FDutyMenu = nullptr;
+    QMenu* FPackagingMenu = nullptr;
+    QAction* FBoxArrangementItem = nullptr;  // clicks the main window's BoxArrangementButton
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
     // Whether the request in the inbox has been written completely.
