@@ -222,7 +222,7 @@ void TBoxArrangementForm::FillTable() {
             texts[GradeColumn] = GradeColumnText(row);
             if (!row.carried) texts[NoteColumn] = Tr("ни одна марка гофрокартона не выдерживает штабель");
         } else {
-            texts[NoteColumn] = LocalizedText(row.error);
+            texts[NoteColumn] = ArrangementErrorText(row);
         }
         for (int c = 0; c < ColumnCount; ++c) {
             auto* item = new QTableWidgetItem(texts[c]);

@@ -7,6 +7,7 @@
 #include "box/Gost9142Texts.h"
 #include "platform/Errors.h"
 #include "shell/Localization.h"
+#include "shell/TranslatedErrors.h"
 
 namespace rz {
 
@@ -37,6 +38,10 @@ QString ArrangementCountsText(const std::vector<int>& counts) {
     return words.join(QStringLiteral(", "));
 }
 
+QString ArrangementErrorText(const ArrangementRow& row) {
+    return row.failure ? TranslatedErrorText(row.failure) : LocalizedText(row.error);
+}
+
 QString ArrangementScenarioText(const Gost9142Scenario& scenario) {
     QStringList parts;
     parts << (scenario.boardType == FiveLayerBoard ? Tr("Пятислойный") : Tr("Трехслойный"));
@@ -54,7 +59,7 @@ QJsonObject ArrangementRowDescription(const ArrangementRow& row) {
     description.insert(QStringLiteral("nL"), row.cells.alongLength);
     description.insert(QStringLiteral("nW"), row.cells.alongWidth);
     if (!row.Priced()) {
-        description.insert(QStringLiteral("error"), LocalizedText(row.error));
+        description.insert(QStringLiteral("error"), ArrangementErrorText(row));
         return description;
     }
     description.insert(QStringLiteral("box"), QJsonArray{row.box[0], row.box[1], row.box[2]});

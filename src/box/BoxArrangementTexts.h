@@ -15,6 +15,9 @@ namespace rz {
 std::vector<int> ParseArrangementCounts(const QString& text);
 QString ArrangementCountsText(const std::vector<int>& counts);
 
+// Why a row has no figures, in the current language.
+QString ArrangementErrorText(const ArrangementRow& row);
+
 // The scenario in words, in the current language, as the table heading tells it.
 QString ArrangementScenarioText(const Gost9142Scenario& scenario);
 

@@ -9,7 +9,6 @@
 #include "main/BottleOutline.h"
 #include "main/BottleWindow.h"
 #include "packing/LayerGrid.h"
-#include "packing/PalletizerTexts.h"
 #include "platform/ImageView.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -17,6 +16,7 @@
 #include "platform/UpDown.h"
 #include "shell/FeatureHooks.h"
 #include "shell/Localization.h"
+#include "shell/TranslatedErrors.h"
 
 using namespace rz;
 

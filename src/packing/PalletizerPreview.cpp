@@ -18,6 +18,7 @@
 #include "platform/FormKit.h"
 #include "platform/Services.h"
 #include "shell/Localization.h"
+#include "shell/TranslatedErrors.h"
 
 using namespace rz;
 

@@ -68,8 +68,4 @@ QString PalletizerSummaryText(const PalletizerSummary& s) {
                                 s.boardDensity, s.perLayer, s.layers, s.total});
 }
 
-AppError TranslatedCountError(const EBoxCountOutOfRange& error) {
-    return AppError(error.TextFrom(LocalizedText(EBoxCountOutOfRange::Pattern(error.count()))));
-}
-
 }  // namespace rz

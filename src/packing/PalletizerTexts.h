@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "packing/BoxCountLimits.h"
-
 namespace rz {
 
 // A value for a format: a whole count or a measure.
@@ -35,8 +33,5 @@ struct PalletizerSummary {
 
 // The three lines of the summary, joined by CR LF, in the current language.
 QString PalletizerSummaryText(const PalletizerSummary& summary);
-
-// The error of a count that does not fit its type, its message in the current language.
-AppError TranslatedCountError(const EBoxCountOutOfRange& error);
 
 }  // namespace rz

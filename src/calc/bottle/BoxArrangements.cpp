@@ -64,6 +64,7 @@ ArrangementRow PriceArrangement(const DesignParameters& design, CellArrangement 
                     : r.error            ? ErrorText(r.error)
                     : r.messages.empty() ? QStringLiteral("?")
                                          : r.messages.front();
+        if (!noBoxFits) row.failure = r.error;
         return row;
     }
     // The box and mass as the main window shows them, which is what its strength window is given.
@@ -80,7 +81,8 @@ ArrangementRow PriceArrangement(const DesignParameters& design, CellArrangement 
             CalculateGost9142(Gost9142InputOf(scenario, row.box[0], row.box[1], row.box[2], row.grossMass, stack));
         row.carried = GradeMeetsRequirements(row.strength);
     } catch (...) {
-        row.error = ErrorText(std::current_exception());
+        row.failure = std::current_exception();
+        row.error = ErrorText(row.failure);
     }
     return row;
 }

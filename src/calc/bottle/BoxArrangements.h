@@ -7,6 +7,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct ArrangementRow {
     CellArrangement cells;
     // What stopped the calculation, in the source language; a row with an error has no figures.
     QString error;
+    std::exception_ptr failure;   // the error raised, when one was (its text is `error`)
     std::array<double, 3> box{};  // inner length, width, height as the main window shows them, mm
     std::int64_t perLayer = 0;
     std::int64_t layers = 0;  // the stack: the bottom box carries the layers above it
