@@ -206,17 +206,28 @@ void TFGOST914290::SetInputValues(double ALength, double AWidth, double AHeight,
 }
 
 Gost9142Input TFGOST914290::ReadInput() const {
-    Gost9142Input input;
-    input.length = ReadPositive(Edit1, QStringLiteral("длина ящика"));
-    input.width = ReadPositive(Edit2, QStringLiteral("ширина ящика"));
-    input.height = ReadPositive(Edit3, QStringLiteral("высота ящика"));
-    input.grossMass = ReadPositive(Edit4, QStringLiteral("масса брутто"));
-    input.stackCount = ReadStackCount(Edit5, UpDown1);
-    input.cutouts = FCutoutsCheckBox->isChecked();
-    input.productLoad = FProductLoadCheckBox->isChecked();
-    input.humidStorage = FHumidityCheckBox->isChecked();
-    input.boardType = RadioGroup1->itemIndex();
-    return input;
+    // Read in this order, so that of several bad fields the first is reported.
+    const double length = ReadPositive(Edit1, QStringLiteral("длина ящика"));
+    const double width = ReadPositive(Edit2, QStringLiteral("ширина ящика"));
+    const double height = ReadPositive(Edit3, QStringLiteral("высота ящика"));
+    const double grossMass = ReadPositive(Edit4, QStringLiteral("масса брутто"));
+    return Gost9142InputOf(Scenario(), length, width, height, grossMass, ReadStackCount(Edit5, UpDown1));
+}
+
+Gost9142Scenario TFGOST914290::Scenario() const {
+    Gost9142Scenario scenario;
+    scenario.cutouts = FCutoutsCheckBox->isChecked();
+    scenario.productLoad = FProductLoadCheckBox->isChecked();
+    scenario.humidStorage = FHumidityCheckBox->isChecked();
+    scenario.boardType = RadioGroup1->itemIndex();
+    return scenario;
+}
+
+void TFGOST914290::SetScenario(const Gost9142Scenario& scenario) {
+    FCutoutsCheckBox->setChecked(scenario.cutouts);
+    FProductLoadCheckBox->setChecked(scenario.productLoad);
+    FHumidityCheckBox->setChecked(scenario.humidStorage);
+    RadioGroup1->setItemIndex(scenario.boardType);
 }
 
 void TFGOST914290::Button1Click(QObject*) {

@@ -40,6 +40,10 @@ public:
 
     // The inputs as the calculation reads them; raises EConvertError for a text that is not a number.
     rz::Gost9142Input ReadInput() const;
+    // The choices beside the box (load scenario, humid storage, board type): a value the opener keeps
+    // for other windows and gives back when it opens this window again.
+    rz::Gost9142Scenario Scenario() const;
+    void SetScenario(const rz::Gost9142Scenario& scenario);
     // What the report prints: the controls as they show now, dated `created`.
     rz::Gost9142ReportInput ReportInput(const QDateTime& created) const;
     // Recalculates and writes the report to fileName, without dialogs and without opening it.

@@ -16,6 +16,7 @@
 #include "platform/UpDown.h"
 #include "shell/FeatureHooks.h"
 #include "platform/Localization.h"
+#include "platform/TranslatedErrors.h"
 
 using namespace rz;
 
@@ -149,6 +150,8 @@ void TFBottle::WriteShown(const std::vector<ShownValue>& shown, std::size_t& wri
         std::rethrow_exception(error);
     } catch (const EHeightNotFitted& e) {
         throw AppError(LocalizedText(e.text()));
+    } catch (const EBoxCountOutOfRange& e) {
+        throw TranslatedCountError(e);
     }
 }
 

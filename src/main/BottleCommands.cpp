@@ -29,7 +29,7 @@ void TFBottle::ConnectHandlers() {
         {Button6, &TFBottle::Button6Click},   {Button7, &TFBottle::Button7Click},
         {Button8, &TFBottle::Button8Click},   {Button9, &TFBottle::Button9Click},
         {Button10, &TFBottle::Button10Click}, {Button11, &TFBottle::Button11Click},
-        {Button12, &TFBottle::Button12Click},
+        {Button12, &TFBottle::Button12Click}, {BoxArrangementButton, &TFBottle::BoxArrangementClick},
     };
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this,
@@ -80,7 +80,7 @@ void TFBottle::Button9Click() {
     const OpenerValues values = OpenerValues::Of(*this);
     ShowPalletizerPreview(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
                           values.BoardThickness(), values.BoardGrammage(), values.PalletLength(), values.PalletWidth(),
-                          values.StackHeightWithPallet(), PalletOwnHeight);
+                          values.StackHeightWithPallet(), PalletOwnHeight, values.DensestLayer());
 }
 
 void TFBottle::Button10Click() {
@@ -93,7 +93,9 @@ void TFBottle::Button10Click() {
 void TFBottle::Button11Click() {
     const OpenerValues values = OpenerValues::Of(*this);
     TFGOST914290 strength(this);
+    strength.SetScenario(gostScenario_);
     strength.SetInputValues(values.InnerBoxLength(), values.InnerBoxWidth(), values.InnerBoxHeight(),
                             values.GrossMassOrZero(), true);
     services().ShowModal(&strength);
+    gostScenario_ = strength.Scenario();
 }

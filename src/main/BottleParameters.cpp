@@ -16,7 +16,7 @@ namespace {
 const QString kFileName = QStringLiteral("bottle.ini");
 }
 
-// Lines 1 to 49 are Edit1 ... Edit49, then the check boxes and radio groups below.
+// Lines 1 to 49 are Edit1 ... Edit49, then the check boxes and radio groups below, then line 68.
 std::vector<QCheckBox*> TFBottle::SavedCheckBoxes() const {
     return {CheckBox1, CheckBox2, CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,
             CheckBox9, CheckBox7, CheckBox8, CheckBox10, CheckBox11, CheckBox12};
@@ -34,6 +34,8 @@ void TFBottle::C1Click() {
     for (int n = 1; n <= 49; ++n) line(EditNumber(n)->text());
     for (QCheckBox* box : SavedCheckBoxes()) line(box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (RadioGroup* group : SavedRadioGroups()) line(QString::number(group->itemIndex()));
+    // Lines added later come last, so that a file of an older version still loads.
+    line(DensestLayerCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     // A failed save keeps the previous file whole.
     WriteFileAtomically(kFileName, content);
 }
@@ -63,4 +65,6 @@ void TFBottle::N2Click() {
     }
     for (QCheckBox* box : SavedCheckBoxes()) box->setChecked(read() == QStringLiteral("1"));
     for (RadioGroup* group : SavedRadioGroups()) group->setItemIndex(StrToInt(read()));
+    // Line 68: absent from older files, whose empty line leaves the densest layer off.
+    DensestLayerCheckBox->setChecked(read() == QStringLiteral("1"));
 }

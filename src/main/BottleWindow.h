@@ -15,6 +15,7 @@
 #include "bottle/FullCalculation.h"
 #include "bottle/OptimalDiameterSearch.h"
 #include "bottle/VariantEvaluator.h"
+#include "box/Gost9142.h"
 #include "platform/CommandGuard.h"
 #include "platform/OwnComponents.h"
 
@@ -59,6 +60,7 @@ public:
     void Button9Click();                 // pallet scheme
     void Button10Click();                // bottles in the box
     void Button11Click();                // box strength by GOST 9142
+    void BoxArrangementClick();          // box arrangements by cost and strength ("Подбор ящика")
     void RadioGroup4Click();
     void N1Click();  // graph to the clipboard
     void C1Click();  // save parameters
@@ -115,12 +117,14 @@ public:
               *CheckBox5 = nullptr, *CheckBox6 = nullptr, *CheckBox7 = nullptr, *CheckBox8 = nullptr,
               *CheckBox9 = nullptr, *CheckBox10 = nullptr, *CheckBox11 = nullptr, *CheckBox12 = nullptr,
               *CheckBox13 = nullptr;
+    QCheckBox* DensestLayerCheckBox = nullptr;  // pallet tab: boxes per layer from the densest layer
     rz::RadioGroup *RadioGroup1 = nullptr, *RadioGroup2 = nullptr, *RadioGroup3 = nullptr, *RadioGroup4 = nullptr,
                    *RadioGroup5 = nullptr, *RadioGroup6 = nullptr, *RadioGroup7 = nullptr;
     rz::UpDown *UpDown1 = nullptr, *UpDown2 = nullptr, *UpDown3 = nullptr, *UpDown4 = nullptr;
     QPushButton *Button1 = nullptr, *Button2 = nullptr, *Button3 = nullptr, *Button4 = nullptr, *Button5 = nullptr,
                 *Button6 = nullptr, *Button7 = nullptr, *Button8 = nullptr, *Button9 = nullptr, *Button10 = nullptr,
                 *Button11 = nullptr, *Button12 = nullptr;
+    QPushButton* BoxArrangementButton = nullptr;  // box tab: opens "Подбор ящика"
     rz::ImageView *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
     // Output labels written by the calculations.
@@ -198,6 +202,10 @@ private:
     QRect designedPageControl_;
     rz::VariantEvaluator model_;
     mutable std::optional<rz::OwnComponents> ownComponents_;
+    // The strength window's choices as it was last closed, given back to it and to the arrangements;
+    // the counts the arrangement window last priced. For this session only.
+    rz::Gost9142Scenario gostScenario_;
+    std::vector<int> arrangementCounts_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool shownOnce_ = false;

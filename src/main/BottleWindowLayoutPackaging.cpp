@@ -86,6 +86,8 @@ void BuildBoxTab(TFBottle& w, QWidget* page) {
     w.UpDown4 = kit.UpDownFor("UpDown4", w.Edit50, -90, 90, 0);
     w.CheckBox13 = kit.Check("CheckBox13", "Определить оптимальный угол", false,
                              QRect(angleLeft, placeTop + 34 + kRowPitch + 2, kPageRight - angleLeft, kEditHeight));
+    w.BoxArrangementButton =
+        kit.Button("BoxArrangementButton", "Подбор ящика", QRect(c.left, placeTop + 109 + 8, 150, kButtonHeight));
 }
 
 void BuildLatticeTab(TFBottle& w, QWidget* page) {
@@ -182,6 +184,10 @@ void BuildPalletTab(TFBottle& w, QWidget* page) {
     w.CheckBox7 = kit.Check("CheckBox7", "Обязательная связка", false, QRect(left, y, width, kEditHeight));
     y += kRowPitch;
     w.CheckBox2 = kit.Check("CheckBox2", "утв. укл. на поддон", false, QRect(left, y, width, kEditHeight));
+
+    // Under the layer picture: what a layer holds in the costs.
+    w.DensestLayerCheckBox = kit.Check("DensestLayerCheckBox", "Плотнейшая схема слоя", false,
+                                       QRect(pictureLeft, kTitleTop + 377 + 4, 321, kEditHeight));
 
     // The masses of a loaded pallet under the column and the picture, and the pallet scheme.
     const int massRow = std::max(y + kRowPitch + 6, kTitleTop + 377 + 8);

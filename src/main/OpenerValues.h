@@ -31,6 +31,8 @@ public:
     double LargestProfileDiameter() const;
     bool UseLattice() const { return Flag("CheckBox10"); }  // lattice counted in the calculation
     int BoxType() const { return Index("RadioGroup1"); }    // 0 "0201", 1 and 2 the wrap-arounds
+    // Boxes per layer from the densest layer.
+    bool DensestLayer() const { return Flag("DensestLayerCheckBox"); }
     // The lattice as the drawing takes it: the box size of the last full calculation less the gaps
     // (Edit21, Edit22), mm; the strip height chosen by RadioGroup7, mm; the cells (UpDown1, UpDown2).
     double LatticeLength() const { return calculatedBoxLength_ - Number("Edit21"); }

@@ -13,11 +13,13 @@
 
 #include "packing/BestLayerForm.h"
 #include "packing/LayerWindowShell.h"
+#include "packing/DensestLayerCount.h"
 #include "packing/PalletizerTexts.h"
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/Services.h"
 #include "platform/Localization.h"
+#include "platform/TranslatedErrors.h"
 
 using namespace rz;
 
@@ -53,8 +55,8 @@ double ZeroIfNegative(double value) { return value < 0 ? 0 : value; }
 TPalletizerPreviewForm::TPalletizerPreviewForm(QWidget* AOwner, double ABoxInnerLength, double ABoxInnerWidth,
                                                double ABoxInnerHeight, double ABoardThickness, double ABoardDensity,
                                                double APalletLength, double APalletWidth, double AStackHeight,
-                                               double APalletHeight)
-    : QDialog(AOwner) {
+                                               double APalletHeight, bool ADensestLayer)
+    : QDialog(AOwner), FDensestLayer(ADensestLayer) {
     SetUpSizeableWindow(this, "PalletizerPreviewForm",
                         LocalizedText(QStringLiteral("Паллетировщик — схема укладки ящиков")));
     setFont(QFont(QStringLiteral("Segoe UI"), 9));
@@ -110,7 +112,16 @@ void TPalletizerPreviewForm::BuildControls() {
 double TPalletizerPreviewForm::UsableHeight() const { return rz::UsableHeight(FStackHeight, FPalletHeight); }
 
 void TPalletizerPreviewForm::RecalculateLayout() {
-    PalletLayout layout = LayOutPallet(FPalletLength, FPalletWidth, UsableHeight(), FBoxLength, FBoxWidth, FBoxHeight);
+    PalletLayout layout;
+    try {
+        layout =
+            FDensestLayer
+                ? LayOutDensestPallet(FPalletLength, FPalletWidth, UsableHeight(), FBoxLength, FBoxWidth, FBoxHeight)
+                : LayOutPallet(FPalletLength, FPalletWidth, UsableHeight(), FBoxLength, FBoxWidth, FBoxHeight);
+    } catch (const EBoxCountOutOfRange& error) {
+        throw TranslatedCountError(error);
+    }
+    FSearchedPattern = layout.searchedPattern;
     FRenderPalletLength = layout.renderPalletLength;
     FRenderPalletWidth = layout.renderPalletWidth;
     FOpt = layout.opt;
@@ -135,6 +146,7 @@ PalletizerScene TPalletizerPreviewForm::Scene() const {
     scene.layers = FLayers;
     scene.total = FTotal;
     scene.placements = &FPlacements;
+    scene.searchedPattern = FSearchedPattern;
     return scene;
 }
 
@@ -184,15 +196,10 @@ bool TPalletizerPreviewForm::Export(const QString& kind, const QString& fileName
 }
 
 BestLayerRequest TPalletizerPreviewForm::BestRequest() const {
-    BestLayerRequest request;
-    request.palletLength = FRenderPalletLength;
-    request.palletWidth = FRenderPalletWidth;
-    request.boxLength = FBoxLength;
-    request.boxWidth = FBoxWidth;
-    request.threeBlock = FPerLayer;
-    request.threeBlockPlacements = FPlacements;
-    request.lengthwiseCount = FLengthwiseCount;
-    return request;
+    // The three-block layer, also where the window shows the densest one: the search starts from it.
+    return ThreeBlockRequest(
+        LayOutPallet(FPalletLength, FPalletWidth, UsableHeight(), FBoxLength, FBoxWidth, FBoxHeight), FBoxLength,
+        FBoxWidth);
 }
 
 void TPalletizerPreviewForm::BestLayerClick() {
@@ -229,8 +236,9 @@ QJsonObject TPalletizerPreviewForm::Inspect() const {
 
 void ShowPalletizerPreview(double ABoxInnerLength, double ABoxInnerWidth, double ABoxInnerHeight,
                            double ABoardThickness, double ABoardDensity, double APalletLength, double APalletWidth,
-                           double AStackHeight, double APalletHeight) {
+                           double AStackHeight, double APalletHeight, bool ADensestLayer) {
     TPalletizerPreviewForm preview(nullptr, ABoxInnerLength, ABoxInnerWidth, ABoxInnerHeight, ABoardThickness,
-                                   ABoardDensity, APalletLength, APalletWidth, AStackHeight, APalletHeight);
+                                   ABoardDensity, APalletLength, APalletWidth, AStackHeight, APalletHeight,
+                                   ADensestLayer);
     services().ShowModal(&preview);
 }

@@ -23,9 +23,11 @@ class TPalletizerPreviewForm : public QDialog, public rz::InspectableWindow {
     Q_OBJECT
 public:
     // All sizes in millimetres, the board grammage in g/m². The stack height includes the pallet.
+    // ADensestLayer: the layer is the densest one found (as the cost counts it then), not the
+    // three-block pattern. A count that does not fit its field raises AppError with its message.
     TPalletizerPreviewForm(QWidget* AOwner, double ABoxInnerLength, double ABoxInnerWidth, double ABoxInnerHeight,
                            double ABoardThickness, double ABoardDensity, double APalletLength, double APalletWidth,
-                           double AStackHeight, double APalletHeight);
+                           double AStackHeight, double APalletHeight, bool ADensestLayer = false);
     ~TPalletizerPreviewForm() override;
 
     QJsonObject Inspect() const override;
@@ -79,9 +81,11 @@ private:
     std::vector<rz::TBoxPlacement> FPlacements;
     int FLengthwiseCount = 0;            // the first placements, not turned
     std::optional<rz::BestLayer> FBest;  // asked for by the "best" option
+    bool FDensestLayer = false;
+    bool FSearchedPattern = false;  // the placements are the densest layer's, not the three-block ones
 };
 
 // Creates the window without an owner, shows it modally and frees it when it closes.
 void ShowPalletizerPreview(double ABoxInnerLength, double ABoxInnerWidth, double ABoxInnerHeight,
                            double ABoardThickness, double ABoardDensity, double APalletLength, double APalletWidth,
-                           double AStackHeight, double APalletHeight);
+                           double AStackHeight, double APalletHeight, bool ADensestLayer = false);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "packing/PalletizerTexts.h"
+#include "packing/PlacedStackDrawing.h"
 #include "packing/RectPacking.h"
 #include "platform/Localization.h"
 
@@ -77,9 +78,13 @@ void DrawStackScheme(Canvas& canvas, const SchemeRect& rect, const PalletizerSce
         stackCanvas.pen.width = 1;
         stackCanvas.pen.color = SchemeColors::Stack;
         stackCanvas.brush.style = Qt::SolidPattern;
-        DrawPalletStack(stackCanvas, stack.width(), stack.height(), scene.boxLength, scene.boxWidth, scene.boxHeight,
-                        scene.usableHeight, scene.opt, scene.renderPalletLength, scene.renderPalletWidth,
-                        scene.palletHeight);
+        if (scene.searchedPattern && scene.placements)
+            DrawPlacedStack(stackCanvas, stack.width(), stack.height(), *scene.placements, scene.boxHeight,
+                            scene.usableHeight, scene.renderPalletLength, scene.renderPalletWidth, scene.palletHeight);
+        else
+            DrawPalletStack(stackCanvas, stack.width(), stack.height(), scene.boxLength, scene.boxWidth,
+                            scene.boxHeight, scene.usableHeight, scene.opt, scene.renderPalletLength,
+                            scene.renderPalletWidth, scene.palletHeight);
     }
     canvas.Draw(rect.Left, rect.Top + 28, stack);
 

@@ -31,6 +31,9 @@ struct PalletizerScene {
     int layers = 0;
     int total = 0;
     const std::vector<TBoxPlacement>* placements = nullptr;
+    // The placements are a searched layer: the stack picture repeats them instead of the three-block
+    // pattern of `opt`.
+    bool searchedPattern = false;
 };
 
 // Colours of the plan and the stack.

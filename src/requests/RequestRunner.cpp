@@ -38,6 +38,7 @@ const std::map<QString, Command>& WindowButtons() {
         {QStringLiteral("bottles"), &TFBottle::Button10Click},
         {QStringLiteral("lattice"), &TFBottle::Button5Click},
         {QStringLiteral("palletizer"), &TFBottle::Button9Click},
+        {QStringLiteral("cases"), &TFBottle::BoxArrangementClick},
     };
     return buttons;
 }

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -40,6 +41,8 @@ const QString kDutyCaption = QStringLiteral("Режим дежурства");
 const QString kHelpCaption = QStringLiteral("Помощь");
 const QString kUserGuideCaption = QStringLiteral("Руководство пользователя");
 const QString kAboutCaption = QStringLiteral("О программе");
+const QString kPackagingCaption = QStringLiteral("Упаковка");
+const QString kBoxArrangementCaption = QStringLiteral("Подбор ящика");
 
 QString& UserGuideFolderOverride() {
     static QString folder;
@@ -112,6 +115,16 @@ void TBottleFeatureController::BuildMenus() {
     connect(FOptimizationReportItem, &QAction::triggered, this,
             [this] { Guarded([this] { OptimizationReportItemClick(); }); });
 
+    // The packaging windows open through the main window's buttons, as a click on them would.
+    FPackagingMenu = Named(new QMenu(kPackagingCaption, FMainMenu), QStringLiteral("PackagingMenu"));
+    FMainMenu->addMenu(FPackagingMenu);
+    FBoxArrangementItem =
+        Named(new QAction(kBoxArrangementCaption, FPackagingMenu), QStringLiteral("BoxArrangementItem"));
+    FPackagingMenu->addAction(FBoxArrangementItem);
+    connect(FBoxArrangementItem, &QAction::triggered, this, [this] {
+        if (auto* button = FForm->findChild<QPushButton*>(QStringLiteral("BoxArrangementButton"))) button->click();
+    });
+
     // A top-level item without a submenu: it acts when clicked.
     FDutyMenu = Named(new QAction(kDutyCaption, FMainMenu), QStringLiteral("DutyMenu"));
     FMainMenu->addAction(FDutyMenu);
@@ -163,6 +176,8 @@ void TBottleFeatureController::UpdateMenuCaptions() {
     FReportsMenu->setTitle(LocalizedText(kReportsCaption));
     FCriterionReportItem->setText(LocalizedText(kCriterionReportCaption));
     FOptimizationReportItem->setText(LocalizedText(kOptimizationReportCaption));
+    FPackagingMenu->setTitle(LocalizedText(kPackagingCaption));
+    FBoxArrangementItem->setText(LocalizedText(kBoxArrangementCaption));
     FDutyMenu->setText(LocalizedText(kDutyCaption));
     FHelpMenu->setTitle(LocalizedText(kHelpCaption));
     FUserGuideItem->setText(LocalizedText(kUserGuideCaption));

@@ -87,6 +87,8 @@ private:
     QAction* FUserGuideItem = nullptr;
     QAction* FAboutItem = nullptr;
     QAction* FDutyMenu = nullptr;
+    QMenu* FPackagingMenu = nullptr;
+    QAction* FBoxArrangementItem = nullptr;  // clicks the main window's BoxArrangementButton
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
     // The inbox: whether its request has been written completely, the claims of a stopped

@@ -87,10 +87,12 @@ TEST_F(BottleWindowTest, SearchFailuresShowTheirMessageAndTheNextSearchWorks) {
          {},
          {window->CheckBox8, window->CheckBox9, window->CheckBox10, window->CheckBox11},
          "Floating point division by zero"},
+        // Cells of no width: boxes of partitions alone, more on the pallet than a count can say.
         {"no diameters",
          {{"Edit3", "0"}, {"Edit5", "0"}, {"Edit7", "0"}, {"Edit9", "0"}, {"Edit31", "0"}, {"Edit33", "0"}},
          {},
-         "Floating point division by zero"},
+         "Слишком много ящиков на поддоне: 116662 (расчёт допускает не более 65535). "
+         "Проверьте размеры поддона и ящика."},
         {"radius not a number", {{"Edit44", "abc"}}, {}, "'abc' is not a valid floating point value"},
     };
     for (const auto& c : cases) {

@@ -19,14 +19,15 @@ void WriteFile(const QString& name, const QByteArray& content) {
 }
 }  // namespace
 
-TEST_F(BottleWindowTest, SavesSixtySevenLinesInTheFixedOrder) {
+TEST_F(BottleWindowTest, SavesSixtyEightLinesInTheFixedOrder) {
     window->CheckBox9->setChecked(false);
     window->CheckBox7->setChecked(true);
+    window->DensestLayerCheckBox->setChecked(true);
     Set("Edit2", "");
     window->C1Click();
     const QByteArray content = ReadFile("bottle.ini");
     const QList<QByteArray> lines = content.split('\n');
-    ASSERT_EQ(lines.size(), 68);  // 67 lines, each ended by CR LF
+    ASSERT_EQ(lines.size(), 69);  // 68 lines, each ended by CR LF
     EXPECT_TRUE(content.endsWith("\r\n"));
     EXPECT_EQ(lines[0], "200\r");
     EXPECT_EQ(lines[1], "\r");       // an empty edit gives an empty line
@@ -38,6 +39,25 @@ TEST_F(BottleWindowTest, SavesSixtySevenLinesInTheFixedOrder) {
     EXPECT_EQ(lines[60], "1\r");     // CheckBox12
     EXPECT_EQ(lines[63], "1\r");     // RadioGroup3
     EXPECT_EQ(lines[66], "0\r");     // RadioGroup6
+    EXPECT_EQ(lines[67], "1\r");     // DensestLayerCheckBox, appended after the first 67
+}
+
+// A file of the 67 lines saved before the densest layer line was added loads whole, the densest layer
+// off; a file with the line restores it.
+TEST_F(BottleWindowTest, AFileWithoutTheDensestLayerLineLoadsWithItOff) {
+    window->DensestLayerCheckBox->setChecked(true);
+    window->C1Click();
+    QList<QByteArray> lines = ReadFile("bottle.ini").split('\n');
+    TFBottle withLine(TFBottle::Options{true, false, false});
+    EXPECT_TRUE(withLine.DensestLayerCheckBox->isChecked());
+
+    lines.removeAt(67);  // the 68th line
+    WriteFile("bottle.ini", lines.join('\n'));
+    TFBottle older(TFBottle::Options{true, false, false});
+    EXPECT_TRUE(fake.messages.empty());
+    EXPECT_FALSE(older.DensestLayerCheckBox->isChecked());
+    EXPECT_EQ(older.RadioGroup6->itemIndex(), 0);
+    EXPECT_EQ(older.Edit1->text(), "200");
 }
 
 TEST_F(BottleWindowTest, RestoreGivesBackWhatWasSaved) {

@@ -6,6 +6,7 @@
 #include "packing/BestLayerChecks.h"
 #include "packing/BestLayerJob.h"
 #include "packing/BestLayerTexts.h"
+#include "packing/DensestLayerCount.h"
 #include "packing/PalletizerLayout.h"
 #include "shell/LocalizationFixture.h"
 
@@ -15,16 +16,8 @@ namespace {
 
 // The request the palletizer makes for an outer box on a pallet.
 BestLayerRequest RequestFor(double palletLength, double palletWidth, double boxLength, double boxWidth) {
-    PalletLayout layout = LayOutPallet(palletLength, palletWidth, 1000, boxLength, boxWidth, 100);
-    BestLayerRequest r;
-    r.palletLength = layout.renderPalletLength;
-    r.palletWidth = layout.renderPalletWidth;
-    r.boxLength = boxLength;
-    r.boxWidth = boxWidth;
-    r.threeBlock = layout.perLayer;
-    r.threeBlockPlacements = layout.placements;
-    r.lengthwiseCount = layout.lengthwiseCount;
-    return r;
+    return ThreeBlockRequest(LayOutPallet(palletLength, palletWidth, 1000, boxLength, boxWidth, 100), boxLength,
+                             boxWidth);
 }
 
 }  // namespace

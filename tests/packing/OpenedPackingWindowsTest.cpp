@@ -88,7 +88,8 @@ TEST_F(BottleWindowTest, LatticeWindowTakesTheBoxLessTheGapsTheChosenHeightAndTh
 }
 
 TEST_F(BottleWindowTest, LatticeWindowUsesTheBoxAsCalculatedNotAsRoundedForDisplay) {
-    Set("Edit45", "240.4");  // typing a size switches to the manual box
+    window->Button2Click(nullptr);  // the box sizes the calculation shows
+    Set("Edit45", "240.4");         // typing a size switches to the manual box
     Set("Edit21", "2");
     window->UpDown1->setPosition(2);
     QJsonObject described;

@@ -32,6 +32,7 @@ const QByteArray kEnglish =
     "Расчёт критерия=Criterion calculation\n"
     "Поиск оптимального диаметра=Optimal diameter search\n"
     "Режим дежурства=Duty mode\n"
+    "Упаковка=Packaging\n"
     "Помощь=Help\n"
     "Руководство пользователя=User guide\n"
     "О программе=About\n"
@@ -128,6 +129,7 @@ TEST_F(BottleFeaturesTest, MenuBarHoldsTheItemsInOrderWithNamesCaptionsAndStates
 
     ExpectEntries(bar->actions(), {{"LanguageMenu", "Language", true, true},
                                    {"ReportsMenu", "Отчёты", true, true},
+                                   {"PackagingMenu", "Упаковка", true, true},
                                    {"DutyMenu", "Режим дежурства", true, false},
                                    {"HelpMenu", "Помощь", true, true}});
     ExpectEntries(controller->ReportsMenu()->actions(),
@@ -170,6 +172,7 @@ TEST_F(BottleFeaturesTest, StartUpWithEnglishInTheSettingsShowsEnglishChecked) {
     auto* bar = window->findChild<QMenuBar*>(QStringLiteral("ApplicationMenu"));
     ExpectEntries(bar->actions(), {{"LanguageMenu", "Language", true, true},
                                    {"ReportsMenu", "Reports", true, true},
+                                   {"PackagingMenu", "Packaging", true, true},
                                    {"DutyMenu", "Duty mode", true, false},
                                    {"HelpMenu", "Help", true, true}});
     EXPECT_EQ(controller->CriterionReportItem()->text(), "Criterion calculation");

@@ -91,6 +91,7 @@ std::vector<F> BuildFields() {
         RZ_FLAG("CheckBox2", layerPicture),
         RZ_TEXT("Edit44", minimaRadius),
         RZ_TEXT("Edit2", factor),
+        RZ_FLAG("DensestLayerCheckBox", densestLayer),
     };
 }
 

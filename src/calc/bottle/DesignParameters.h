@@ -77,6 +77,8 @@ struct DesignParameters {
     QString searchMaxDiameter = "65";    // Edit25
     QString minimaRadius = "0.05";       // Edit44
     QString factor = "1";                // Edit2
+    // Pallet, appended
+    bool densestLayer = false;           // DensestLayerCheckBox: boxes per layer from the densest layer
 };
 
 // One field of the parameter set and the control it belongs to.

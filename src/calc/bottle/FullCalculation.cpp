@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "bottle/PackagingCosts.h"
+#include "packing/BoxCountLimits.h"
 #include "platform/CheckedMath.h"
 #include "platform/Errors.h"
 #include "platform/NumberFormat.h"
@@ -59,7 +60,8 @@ public:
         s.GlassCost = r_.glassCost = glassCost;
         s.BoxCost = r_.boxCost = boxCost;
         s.LatticeCost = r_.latticeCost = latticeCost;
-        s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
+        r_.pallet = PalletLoadOf(s, s.BoxL, s.BoxW, s.BoxH);
+        s.BoxesPerPallet = BoxesPerPalletOf(r_.pallet.total);
         Done(CalculationStep::PalletCounted);
         ShowCosts();
         ShowMassesVolumeAndLevel(g);
@@ -103,6 +105,7 @@ private:
         pr.k = Num(p().compression);
         s.Blank = SetBoxBlankCoefficients(p().boxType);
         s.Interlock = p().interlock;
+        s.DensestLayer = p().densestLayer;
         // The window draws the bottle here from these measures, read in the drawing's order.
         ReadEnteredMeasures(p());
         Num(p().compression);
@@ -129,12 +132,8 @@ private:
         s.PalletL = Num(p().palletLength);
         s.PalletW = Num(p().palletWidth);
 
-        const int stackMode = p().stackMode;
-        const StackResult stack =
-            StackRule(stackMode, stackMode == 1 ? Num(p().stackHeightWithPallet) : 0, p().layerCount, pr.h, s.Board);
-        s.StackHeight = stack.StackHeight;
-        if (stack.layersDerived) Show(CalculationStep::StackSet, "UpDown3", QString::number(static_cast<int>(stack.layers)));
-        if (stackMode == 0) Show(CalculationStep::StackSet, "Edit29", FloatToStr(s.StackHeight + PalletOwnHeight));
+        // A typed box is stacked by its own height once it is read; a derived one by the bottle's.
+        if (!BoxSizeTyped()) SetStack(CalculationStep::StackSet, pr.h + 1);
         Done(CalculationStep::StackSet);
 
         s.GapL = Num(p().gapLength);
@@ -143,6 +142,20 @@ private:
         s.LatticeHeight = pr.H[4] + 2.5;
         pr.Dmax = MaxDiameter(pr.D);
         return entered;
+    }
+
+    bool BoxSizeTyped() { return p().boxCostGiven || p().manualBoxSize; }
+
+    // The stack of boxes of this inner height: the layer count the pallet count then divides the
+    // stack height into, or the stack height of the entered layers.
+    void SetStack(CalculationStep step, double boxInnerHeight) {
+        PackagingState& s = r_.model.state;
+        const int stackMode = p().stackMode;
+        const StackResult stack = StackRuleForBox(stackMode, stackMode == 1 ? Num(p().stackHeightWithPallet) : 0,
+                                                  p().layerCount, boxInnerHeight, s.Board);
+        s.StackHeight = stack.StackHeight;
+        if (stack.layersDerived) Show(step, "UpDown3", QString::number(static_cast<int>(stack.layers)));
+        if (stackMode == 0) Show(step, "Edit29", FloatToStr(s.StackHeight + PalletOwnHeight));
     }
 
     double ApplyGlassOptions(const BottleGeometry& g) {
@@ -184,10 +197,12 @@ private:
     void SizeBox(const EnteredMeasures& entered, const BottleGeometry& g) {
         BottleProfile& pr = r_.model.profile;
         PackagingState& s = r_.model.state;
-        if (p().boxCostGiven || p().manualBoxSize) {
+        if (BoxSizeTyped()) {
             s.BoxL = Num(p().boxSize[0]);
             s.BoxW = Num(p().boxSize[1]);
             s.BoxH = Num(p().boxSize[2]);
+            SetStack(CalculationStep::BoxSized, s.BoxH);
+            Done(CalculationStep::BoxSized);
             return;
         }
         s.BoxH = pr.h + 1;

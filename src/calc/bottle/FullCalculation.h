@@ -69,6 +69,7 @@ struct FullCalculationResult {
     CostShares shares;
     ProductMasses masses;
     double boxGrossMass = 0, palletNetMass = 0, palletGrossMass = 0;  // g
+    PalletLoad pallet;  // boxes per layer, layers and boxes on the pallet
     FillLevelResult level;
 
     bool Reached(CalculationStep step) const { return reached >= step; }

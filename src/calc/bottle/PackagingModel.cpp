@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "packing/BoxCountLimits.h"
+#include "packing/DensestLayerCount.h"
 #include "packing/PalletBoxCount.h"
 #include "platform/CheckedMath.h"
 #include "platform/NumberFormat.h"
@@ -35,14 +37,58 @@ double LatticeAreaOf(const PackagingState& s, double L, double W) {
     return Checked((s.nW - 1.0) * (L - s.GapL) * s.LatticeHeight + (s.nL - 1.0) * (W - s.GapW) * s.LatticeHeight);
 }
 
-std::uint16_t PalletCount(const PackagingState& s, double L, double W, double H) {
+namespace {
+
+// The outer size of a box of inner size L × W × H.
+struct OuterBox {
+    double a, b, h;
+};
+OuterBox OuterOf(const PackagingState& s, double L, double W, double H) {
     const double b2 = 2 * s.Board;
+    return {L + b2, W + b2, H + b2};
+}
+
+// The larger total of the two pallet orientations; on a tie the swapped one is kept.
+struct ThreeBlockTotal {
+    std::int64_t total = 0;
+    bool keptFirst = false;
+};
+ThreeBlockTotal ThreeBlockTotalOf(const PackagingState& s, const OuterBox& box) {
     double rows = 0;
     const std::int64_t first =
-        PalletBoxCount(rows, s.Interlock, s.PalletL, s.PalletW, s.StackHeight, L + b2, W + b2, H + b2);
+        PalletBoxCount(rows, s.Interlock, s.PalletL, s.PalletW, s.StackHeight, box.a, box.b, box.h);
     const std::int64_t swapped =
-        PalletBoxCount(rows, s.Interlock, s.PalletW, s.PalletL, s.StackHeight, L + b2, W + b2, H + b2);
-    return static_cast<std::uint16_t>(first > swapped ? first : swapped);
+        PalletBoxCount(rows, s.Interlock, s.PalletW, s.PalletL, s.StackHeight, box.a, box.b, box.h);
+    return first > swapped ? ThreeBlockTotal{first, true} : ThreeBlockTotal{swapped, false};
+}
+
+std::int64_t DensestLayerOf(const PackagingState& s, const OuterBox& box) {
+    return DensestLayerBoxes(s.PalletL, s.PalletW, box.a, box.b, s.Interlock);
+}
+
+}  // namespace
+
+PalletLoad PalletLoadOf(const PackagingState& s, double L, double W, double H) {
+    const OuterBox box = OuterOf(s, L, W, H);
+    PalletLoad load;
+    load.layers = StackLayers(s.StackHeight, box.h);
+    if (s.DensestLayer) {
+        load.perLayer = DensestLayerOf(s, box);
+        load.total = StackTotal(load.perLayer, s.StackHeight, box.h);
+        return load;
+    }
+    const ThreeBlockTotal kept = ThreeBlockTotalOf(s, box);
+    load.total = kept.total;
+    load.perLayer = kept.keptFirst ? BestLayerBoxCount(s.Interlock, s.PalletL, s.PalletW, box.a, box.b).boxes
+                                   : BestLayerBoxCount(s.Interlock, s.PalletW, s.PalletL, box.a, box.b).boxes;
+    return load;
+}
+
+std::uint16_t PalletCount(const PackagingState& s, double L, double W, double H) {
+    const OuterBox box = OuterOf(s, L, W, H);
+    const std::int64_t total =
+        s.DensestLayer ? StackTotal(DensestLayerOf(s, box), s.StackHeight, box.h) : ThreeBlockTotalOf(s, box).total;
+    return BoxesPerPalletOf(total);
 }
 
 bool OrientationFallsBackToOrthogonal(int orientation, int shapeIndex) {
@@ -88,8 +134,13 @@ BoxInnerSize CalcBoxInnerSize(const PackagingState& s, int orientation, double k
 }
 
 StackResult StackRule(int mode, double stackHeightWithPallet, int layerCount, double bottleHeight, double board) {
+    return StackRuleForBox(mode, stackHeightWithPallet, layerCount, bottleHeight + 1, board);
+}
+
+StackResult StackRuleForBox(int mode, double stackHeightWithPallet, int layerCount, double boxInnerHeight,
+                            double board) {
     StackResult r;
-    const double layerHeight = bottleHeight + 1 + 2 * board;
+    const double layerHeight = boxInnerHeight + 2 * board;
     if (mode == 1) {
         r.StackHeight = stackHeightWithPallet - PalletOwnHeight;
         r.layersDerived = true;

@@ -35,6 +35,7 @@ struct PackagingState {
     bool UseGlass = true, UseBox = true, UseLattice = true, UsePallet = true;
     bool Interlock = false;
     BoxBlankCoefficients Blank;
+    bool DensestLayer = false;  // boxes per layer from the densest layer instead of the three-block count
 
     double BoxL = 0, BoxW = 0, BoxH = 0;
     double BlankArea = 0, LatticeArea = 0;
@@ -47,7 +48,18 @@ struct PackagingState {
 
 double BlankArea(const PackagingState& s, double L, double W, double H, double b);
 double LatticeAreaOf(const PackagingState& s, double L, double W);
-// Boxes on the pallet for an inner box size, the better of the two pallet orientations.
+
+// The boxes of an inner box size on the pallet: a layer, the layers of the stack and their product.
+struct PalletLoad {
+    std::int64_t perLayer = 0;
+    std::int64_t layers = 0;
+    std::int64_t total = 0;
+};
+// The three-block count, the better of the two pallet orientations (the swapped one on a tie), or
+// with DensestLayer the densest layer's boxes times the layers.
+PalletLoad PalletLoadOf(const PackagingState& s, double L, double W, double H);
+// Boxes on the pallet for an inner box size as the cost keeps them; a count that does not fit
+// (more than 65535, or below zero) raises EBoxCountOutOfRange.
 std::uint16_t PalletCount(const PackagingState& s, double L, double W, double H);
 
 // Orientation 3 only makes sense for elliptic and flat bottles; for round and rectangular
@@ -69,6 +81,10 @@ struct StackResult {
     std::int64_t layers = 0;
 };
 StackResult StackRule(int mode, double stackHeightWithPallet, int layerCount, double bottleHeight, double board);
+// The same for a layer of boxes of the given inner height (its outer height adds the board twice): the
+// stack of a box whose size is typed, not derived from the bottle.
+StackResult StackRuleForBox(int mode, double stackHeightWithPallet, int layerCount, double boxInnerHeight,
+                            double board);
 
 // Cost per litre of product with the four "include" switches.
 double Criterion(const PackagingState& s);

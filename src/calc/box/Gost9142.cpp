@@ -168,6 +168,29 @@ BoardRequirements ComputeBoardRequirements(const Gost9142Input& input, const Sta
     return board;
 }
 
+Gost9142Input Gost9142InputOf(const Gost9142Scenario& scenario, double length, double width, double height,
+                              double grossMass, int stackCount) {
+    Gost9142Input input;
+    input.length = length;
+    input.width = width;
+    input.height = height;
+    input.grossMass = grossMass;
+    input.stackCount = stackCount;
+    input.cutouts = scenario.cutouts;
+    input.productLoad = scenario.productLoad;
+    input.humidStorage = scenario.humidStorage;
+    input.boardType = scenario.boardType;
+    return input;
+}
+
+bool GradeMeetsRequirements(const Gost9142Result& result) {
+    const BoardRequirements& board = result.board;
+    if (board.grade == ExperimentalGrade) return false;
+    const BoardGrade& grade = BoardGradeTable[static_cast<size_t>(board.grade)];
+    return grade.burst >= board.burst && grade.scoreLine >= board.scoreLine &&
+           (!board.edgeCrushRequired || grade.edgeCrush >= board.edgeCrush);
+}
+
 Gost9142Result CalculateGost9142(const Gost9142Input& input) {
     Gost9142Result result;
     result.load = ComputeStackLoad(input);

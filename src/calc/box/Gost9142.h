@@ -45,6 +45,21 @@ struct Gost9142Input {
     int boardType = ThreeLayerBoard;  // item index; only FiveLayerBoard selects the five-layer grades
 };
 
+// The window's choices beside the box: the load scenario's two check boxes, the humid storage and
+// the board type. The same choices checked for another box give that box's requirements.
+struct Gost9142Scenario {
+    bool cutouts = false;
+    bool productLoad = false;
+    bool humidStorage = false;
+    int boardType = ThreeLayerBoard;
+
+    friend bool operator==(const Gost9142Scenario&, const Gost9142Scenario&) = default;
+};
+
+// The input of a box of these inner sizes (mm), gross mass (kg) and stack (boxes) under the scenario.
+Gost9142Input Gost9142InputOf(const Gost9142Scenario& scenario, double length, double width, double height,
+                              double grossMass, int stackCount);
+
 // The compression part, written to the window before the board part is computed.
 struct StackLoad {
     LoadScenario scenario = LoadScenario::Standard;
@@ -98,5 +113,9 @@ StackLoad ComputeStackLoad(const Gost9142Input& input);
 // Raises the floating-point errors of ShapeFactor (not for ProductBearsLoad).
 BoardRequirements ComputeBoardRequirements(const Gost9142Input& input, const StackLoad& load);
 Gost9142Result CalculateGost9142(const Gost9142Input& input);
+
+// Whether the grade found meets every requirement: false when the force calls for an experiment, or
+// when even the strongest grade of the family falls short (it is then the grade shown).
+bool GradeMeetsRequirements(const Gost9142Result& result);
 
 }  // namespace rz

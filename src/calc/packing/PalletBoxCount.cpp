@@ -72,44 +72,64 @@ std::int64_t ThreeBlockCount(const ThreeBlockPattern& p, std::uint8_t k) {
 
 bool InDomain(double boxLength, double boxWidth) { return boxLength > 0 && boxWidth > 0; }
 
-std::int64_t Total(std::int64_t perLayer, double stackHeight, double boxHeight) {
+}  // namespace
+
+std::int64_t StackLayers(double stackHeight, double boxHeight) {
     if (!(boxHeight > 0)) return 0;
-    return Mul(perLayer, Trunc64(stackHeight / boxHeight));
+    return Trunc64(stackHeight / boxHeight);
 }
 
-}  // namespace
+std::int64_t StackTotal(std::int64_t perLayer, double stackHeight, double boxHeight) {
+    return Mul(perLayer, StackLayers(stackHeight, boxHeight));
+}
+
+LayerBoxCount BestLayerBoxCount(bool interlock, double palletLength, double palletWidth, double boxLength,
+                                double boxWidth) {
+    LayerBoxCount best;
+    if (!InDomain(boxLength, boxWidth)) return best;
+    const ThreeBlockPattern p(palletLength, palletWidth, boxLength, boxWidth);
+    const int kmax = p.MaxRows();
+    if (!interlock) {
+        best = {ThreeBlockCount(p, 0), 0};
+        for (int k = 1; k <= kmax; ++k) {
+            const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
+            if (n > best.boxes) best = {n, k};
+        }
+        return best;
+    }
+    // An interlocked layer needs lengthwise rows and crosswise boxes: the pure crosswise layout is left
+    // out, and the full-width rows count only when crosswise boxes remain beside them. When not even one
+    // row fits across (kmax 0), that last candidate is the pure crosswise layout.
+    best = {ThreeBlockCount(p, 1), 1};
+    for (int k = 2; k <= kmax - 1; ++k) {
+        const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
+        if (n > best.boxes) best = {n, k};
+    }
+    const auto last = static_cast<std::uint8_t>(kmax);
+    const std::int64_t n = ThreeBlockCount(p, last);
+    if (n > best.boxes && p.HoldsCrosswise(last)) best = {n, kmax};
+    return best;
+}
+
+LayerBoxCount BestLayerBoxCountPerLayer(double palletLength, double palletWidth, double boxLength, double boxWidth) {
+    LayerBoxCount best;
+    if (!InDomain(boxLength, boxWidth)) return best;
+    const ThreeBlockPattern p(palletLength, palletWidth, boxLength, boxWidth);
+    const int kmax = p.MaxRows();
+    for (int k = 0; k <= kmax; ++k) {
+        const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
+        if (n >= best.boxes) best = {n, k};
+    }
+    return best;
+}
 
 std::int64_t PalletBoxCount(double& bestRows, bool interlock, double palletLength, double palletWidth,
                             double stackHeight, double boxLength, double boxWidth, double boxHeight) {
     bestRows = 0;
     if (!InDomain(boxLength, boxWidth)) return 0;
-    const ThreeBlockPattern p(palletLength, palletWidth, boxLength, boxWidth);
-    const int kmax = p.MaxRows();
-    int bestK;
-    std::int64_t best;
-    if (!interlock) {
-        bestK = 0;
-        best = ThreeBlockCount(p, 0);
-        for (int k = 1; k <= kmax; ++k) {
-            const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
-            if (n > best) best = n, bestK = k;
-        }
-    } else {
-        // An interlocked layer needs lengthwise rows and crosswise boxes: the pure crosswise layout is left
-        // out, and the full-width rows count only when crosswise boxes remain beside them. When not even one
-        // row fits across (kmax 0), that last candidate is the pure crosswise layout.
-        bestK = 1;
-        best = ThreeBlockCount(p, 1);
-        for (int k = 2; k <= kmax - 1; ++k) {
-            const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
-            if (n > best) best = n, bestK = k;
-        }
-        const auto last = static_cast<std::uint8_t>(kmax);
-        const std::int64_t n = ThreeBlockCount(p, last);
-        if (n > best && p.HoldsCrosswise(last)) best = n, bestK = kmax;
-    }
-    bestRows = bestK;
-    return Total(best, stackHeight, boxHeight);
+    const LayerBoxCount best = BestLayerBoxCount(interlock, palletLength, palletWidth, boxLength, boxWidth);
+    bestRows = best.rows;
+    return StackTotal(best.boxes, stackHeight, boxHeight);
 }
 
 std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, double palletLength, double palletWidth,
@@ -117,18 +137,11 @@ std::int64_t PalletBoxCountPerLayer(double& bestRows, std::uint16_t& perLayer, d
     bestRows = 0;
     perLayer = 0;
     if (!InDomain(boxLength, boxWidth)) return 0;
-    const ThreeBlockPattern p(palletLength, palletWidth, boxLength, boxWidth);
-    const int kmax = p.MaxRows();
-    int bestK = 0;
-    std::int64_t best = 0;
-    for (int k = 0; k <= kmax; ++k) {
-        const std::int64_t n = ThreeBlockCount(p, static_cast<std::uint8_t>(k));
-        if (n >= best) best = n, bestK = k;
-    }
-    bestRows = bestK;
+    const LayerBoxCount best = BestLayerBoxCountPerLayer(palletLength, palletWidth, boxLength, boxWidth);
+    bestRows = best.rows;
     constexpr std::int64_t maxPerLayer = std::numeric_limits<std::uint16_t>::max();
-    perLayer = static_cast<std::uint16_t>(std::clamp<std::int64_t>(best, 0, maxPerLayer));
-    return Total(best, stackHeight, boxHeight);
+    perLayer = static_cast<std::uint16_t>(std::clamp<std::int64_t>(best.boxes, 0, maxPerLayer));
+    return StackTotal(best.boxes, stackHeight, boxHeight);
 }
 
 }  // namespace rz

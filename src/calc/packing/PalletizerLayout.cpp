@@ -4,17 +4,16 @@
 #include <cmath>
 #include <limits>
 
+#include "packing/BoxCountLimits.h"
 #include "packing/PalletBoxCount.h"
 
 namespace rz {
 namespace {
 
-constexpr double kIntMax = std::numeric_limits<int>::max();
-
-// A count as the window's integer fields hold it: beyond their range it stops at the end instead
+// A count as the window's integer fields compare it: beyond their range it stops at the end instead
 // of wrapping round to a wrong (even negative) number.
 int IntCount(std::int64_t count) {
-    return static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), kIntMax));
+    return static_cast<int>(std::clamp<std::int64_t>(count, std::numeric_limits<int>::min(), kMaxPalletizerCount));
 }
 
 // A whole, non-negative count of steps; 0 for anything below 1 or not a number.
@@ -74,20 +73,23 @@ PalletLayout LayOutPallet(double palletLength, double palletWidth, double usable
     const std::int64_t second = PalletBoxCountPerLayer(secondRows, secondPerLayer, palletWidth, palletLength,
                                                        usableHeight, boxLength, boxWidth, boxHeight);
     // Turned only when that holds strictly more; a tie keeps the pallet as passed.
-    if (IntCount(first) < IntCount(second)) {
-        layout.renderPalletLength = palletWidth;
-        layout.renderPalletWidth = palletLength;
-        layout.opt = secondRows;
-        layout.perLayer = secondPerLayer;
-        layout.total = IntCount(second);
-    } else {
-        layout.renderPalletLength = palletLength;
-        layout.renderPalletWidth = palletWidth;
-        layout.opt = firstRows;
-        layout.perLayer = firstPerLayer;
-        layout.total = IntCount(first);
-    }
-    layout.layers = static_cast<int>(std::min(Steps(usableHeight / boxHeight), kIntMax));
+    const bool turned = IntCount(first) < IntCount(second);
+    const std::int64_t total = turned ? second : first;
+    layout.renderPalletLength = turned ? palletWidth : palletLength;
+    layout.renderPalletWidth = turned ? palletLength : palletWidth;
+    layout.opt = turned ? secondRows : firstRows;
+    // The counts must fit the window's fields: a layer of more than 16 bits or a pallet beyond the
+    // integer range stops here with the count, instead of a clipped or wrapped one.
+    using Count = EBoxCountOutOfRange::Count;
+    const std::int64_t layerBoxes =
+        BestLayerBoxCountPerLayer(layout.renderPalletLength, layout.renderPalletWidth, boxLength, boxWidth).boxes;
+    CheckCountAtMost(Count::BoxesInLayer, layerBoxes, kMaxBoxesPerLayer);
+    CheckCountAtMost(Count::BoxesOnPallet, total, kMaxPalletizerCount);
+    const std::int64_t layers = std::max<std::int64_t>(0, StackLayers(usableHeight, boxHeight));
+    CheckCountAtMost(Count::Layers, layers, kMaxPalletizerCount);
+    layout.perLayer = turned ? secondPerLayer : firstPerLayer;
+    layout.total = static_cast<int>(total);
+    layout.layers = static_cast<int>(layers);
     PlaceBoxes(layout, boxLength, boxWidth);
     return layout;
 }

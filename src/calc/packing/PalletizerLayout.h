@@ -27,6 +27,8 @@ struct PalletLayout {
     // The first lengthwiseCount placements lie with the box length along the pallet length; the
     // others are turned (their W is the box width).
     int lengthwiseCount = 0;
+    // The placements are a densest layer found by the search, not the three-block pattern of `opt`.
+    bool searchedPattern = false;
 };
 
 // Height left for box layers: the stack height less the pallet's own, never below 0.
@@ -34,7 +36,8 @@ double UsableHeight(double stackHeight, double palletHeight);
 
 // Counts both orientations of the pallet and keeps the one with more boxes (the pallet as passed
 // on a tie), then lays out one layer. Pallet sides or outer box sizes of 0 or less give an empty
-// layout.
+// layout. A layer of more than kMaxBoxesPerLayer boxes, or a pallet of more boxes or layers than an
+// int holds, raises EBoxCountOutOfRange (packing/BoxCountLimits.h).
 PalletLayout LayOutPallet(double palletLength, double palletWidth, double usableHeight, double boxLength,
                           double boxWidth, double boxHeight);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bottle/OptimalDiameterSearch.h"
+#include "packing/PalletLoading.h"
 #include "platform/NumberFormat.h"
 
 using namespace rz;
@@ -43,6 +44,43 @@ TEST(FullCalculation, LayerCountGovernsAndShowsTheStackHeight) {
     EXPECT_EQ(r.parameters.stackHeightWithPallet, "1599");
 }
 
+// A typed box stands in layers of its own height: the layer count shown, the stack height shown and
+// the boxes on the pallet all count the same layers.
+TEST(FullCalculation, TypedBoxHeightGovernsTheLayersShownAndCounted) {
+    DesignParameters p;
+    p.manualBoxSize = true;
+    p.boxSize = {"235", "176", "250"};  // 256 mm outside
+    const FullCalculationResult byHeight = FullCalculation(p);
+    ASSERT_FALSE(byHeight.error);
+    EXPECT_EQ(Shown(byHeight, "UpDown3"), "5");  // Trunc(1450 / 256), not the bottle's 7
+    EXPECT_EQ(byHeight.pallet.layers, 5);
+    EXPECT_EQ(byHeight.model.state.BoxesPerPallet, 25 * 5);
+
+    p.stackMode = 0;  // 7 layers entered
+    const FullCalculationResult byLayers = FullCalculation(p);
+    ASSERT_FALSE(byLayers.error);
+    EXPECT_EQ(Shown(byLayers, "Edit29"), "1942");  // 7 x 256 + 150
+    EXPECT_EQ(byLayers.pallet.layers, 7);
+    EXPECT_EQ(byLayers.model.state.BoxesPerPallet, 25 * 7);
+}
+
+TEST(FullCalculation, DensestLayerClearedIsTheThreeBlockCountAndSetIsTheSolversCount) {
+    DesignParameters p;
+    p.palletWidth = "1200";  // 241 x 182 boxes: 29 a layer in three blocks, 30 in the densest layer
+    const FullCalculationResult cleared = FullCalculation(p);
+    ASSERT_FALSE(cleared.error);
+    EXPECT_EQ(cleared.pallet.perLayer, 29);
+    EXPECT_EQ(cleared.model.state.BoxesPerPallet, 29 * 7);
+
+    p.densestLayer = true;
+    const FullCalculationResult set = FullCalculation(p);
+    ASSERT_FALSE(set.error);
+    EXPECT_EQ(set.pallet.perLayer, SolveDensestLayer(1200, 1200, 241, 182).perLayer);
+    EXPECT_EQ(set.model.state.BoxesPerPallet, 30 * 7);
+    EXPECT_LT(set.shares.pallet, cleared.shares.pallet);
+    EXPECT_EQ(Shown(set, "Label109"), "630 кг.");  // the masses count the same boxes: 210 x 3 kg
+}
+
 TEST(FullCalculation, OneShotOptionsDeriveTheirPriceAndRunForwardNextTime) {
     DesignParameters p;
     p.glassCostGiven = true;
@@ -80,6 +118,14 @@ TEST(FullCalculation, AFaultStopsAtItsStepWithEverythingBeforeItShown) {
          CalculationStep::ProductMassesShown, "Label105", "Label103"},
         {"no cells along", [](DesignParameters& p) { p.cellsAlongLength = 0; }, "Floating point division by zero",
          CalculationStep::PalletCounted, "Edit36", "Label60"},
+        {"pallet typed with two zeros too many",
+         [](DesignParameters& p) {
+             p.palletLength = "120000";
+             p.palletWidth = "100000";
+         },
+         "Слишком много ящиков на поддоне: 1914241 (расчёт допускает не более 65535). "
+         "Проверьте размеры поддона и ящика.",
+         CalculationStep::LatticePriced, "Edit36", "Label60"},
     };
     for (const Case& c : cases) {
         DesignParameters p;

@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "bottle/PackagingModel.h"
+#include "packing/BoxCountLimits.h"
+#include "packing/PalletLoading.h"
 #include "platform/Errors.h"
 
 using namespace rz;
@@ -105,4 +107,52 @@ TEST(PackagingModel, CriterionAddsTheSwitchedTermsPerLitre) {
     EXPECT_EQ(Criterion(s), 0);
     s.BoxesPerPallet = 0;  // no box fits: the pallet term divides by zero even when switched off
     EXPECT_THROW(Criterion(s), EZeroDivide);
+}
+
+TEST(PackagingModel, PalletCountBeyondSixteenBitsOrBelowZeroStopsWithTheCount) {
+    PackagingState s = Cells(4, 3);
+    s.PalletL = 120000;  // typed with two zeros too many
+    s.PalletW = 100000;
+    try {
+        PalletCount(s, 235, 176, 201);
+        FAIL() << "no error";
+    } catch (const EBoxCountOutOfRange& e) {
+        EXPECT_EQ(e.count(), EBoxCountOutOfRange::Count::BoxesOnPallet);
+        EXPECT_GT(e.value(), 65535);
+        EXPECT_TRUE(e.text().startsWith(QStringLiteral("Слишком много ящиков на поддоне: %1 ").arg(e.value())));
+    }
+    s = Cells(4, 3);
+    s.StackHeight = -1150;  // a stack height of -1000 mm with the pallet: -5 layers
+    EXPECT_THROW(PalletCount(s, 235, 176, 201), EBoxCountOutOfRange);
+    s = Cells(4, 3);
+    EXPECT_EQ(PalletCount(s, 235, 176, 201), 175);
+}
+
+TEST(PackagingModel, PalletLoadTellsTheLayerAndTheLayersOfTheCount) {
+    const PackagingState s = Cells(4, 3);
+    const PalletLoad load = PalletLoadOf(s, 235, 176, 201);
+    EXPECT_EQ(load.perLayer, 25);
+    EXPECT_EQ(load.layers, 7);
+    EXPECT_EQ(load.total, 175);
+}
+
+TEST(PackagingModel, TypedBoxIsStackedByItsOwnHeight) {
+    // A box 250 mm high inside, 256 outside: 5 layers in 1450 mm, or 7 layers standing 1792 mm.
+    const StackResult byHeight = StackRuleForBox(1, 1600, 0, 250, 3);
+    EXPECT_EQ(byHeight.layers, 5);
+    EXPECT_DOUBLE_EQ(StackRuleForBox(0, 0, 7, 250, 3).StackHeight, 1792);
+    // The bottle's stack is that of a box one millimetre taller than the bottle.
+    EXPECT_EQ(StackRule(1, 1600, 0, 200, 3).layers, StackRuleForBox(1, 1600, 0, 201, 3).layers);
+}
+
+TEST(PackagingModel, DensestLayerCountsWhereTheThreeBlocksFallShort) {
+    // 241 x 182 outer boxes on a 1200 x 1200 pallet: 29 in three blocks, 30 in the densest layer.
+    PackagingState s = Cells(4, 3);
+    s.PalletW = 1200;
+    EXPECT_EQ(PalletLoadOf(s, 235, 176, 201).perLayer, 29);
+    s.DensestLayer = true;
+    const PalletLoad load = PalletLoadOf(s, 235, 176, 201);
+    EXPECT_EQ(load.perLayer, SolveDensestLayer(1200, 1200, 241, 182).perLayer);
+    EXPECT_EQ(load.perLayer, 30);
+    EXPECT_EQ(PalletCount(s, 235, 176, 201), 30 * 7);
 }

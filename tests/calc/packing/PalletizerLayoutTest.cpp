@@ -3,6 +3,7 @@
 
 #include <limits>
 
+#include "packing/BoxCountLimits.h"
 #include "packing/PalletizerLayout.h"
 
 using namespace rz;
@@ -123,20 +124,34 @@ TEST(PalletizerLayout, StackLowerThanThePalletStillShowsOneLayer) {
     EXPECT_EQ(layout.placements.size(), 10u);
 }
 
-TEST(PalletizerLayout, CountsBeyondTheIntegerRangeStopAtItsEnd) {
-    // 1450 · 2^20 layers of 8: the total does not fit 32 bits and must not wrap to a wrong or
-    // negative number; both orientations saturate, and the tie keeps the pallet as passed.
-    const PalletLayout layout = LayOutPallet(1200, 800, 1450, 400, 300, 1.0 / 1048576);
-    EXPECT_EQ(layout.total, std::numeric_limits<int>::max());
-    EXPECT_EQ(layout.layers, 1'520'435'200);
-    EXPECT_EQ(layout.renderPalletLength, 1200);
-    const PalletLayout deeper = LayOutPallet(1200, 800, 1e12, 400, 300, 1e-3);
-    EXPECT_EQ(deeper.layers, std::numeric_limits<int>::max());
-}
-
-TEST(PalletizerLayout, AFullLayerBeyondSixteenBitsStopsAtTheCountItReports) {
-    // 1200 x 800 boxes of 1 x 1 mm: the layer count stops at 65535 and so does the array.
-    const PalletLayout layout = LayOutPallet(1200, 800, 1000, 1, 1, 100);
-    EXPECT_EQ(layout.perLayer, 65535);
-    EXPECT_EQ(layout.placements.size(), 65535u);
+// A count the window's fields cannot hold stops the layout with that count, never a clipped or
+// wrapped one: a layer beyond 16 bits, a pallet or a stack beyond the integer range.
+TEST(PalletizerLayout, CountsBeyondTheirFieldsStopWithTheCount) {
+    using Count = EBoxCountOutOfRange::Count;
+    struct Case {
+        const char* what;
+        double L, W, U, a, b, h;
+        Count count;
+        std::int64_t value;
+    } cases[] = {
+        // 1200 x 800 boxes of 1 x 1 mm: 960 000 in a layer (at most 255 lengthwise rows are tried).
+        {"layer", 1200, 800, 1000, 1, 1, 100, Count::BoxesInLayer, 960000},
+        // 1450 · 2^20 layers of 8.
+        {"pallet", 1200, 800, 1450, 400, 300, 1.0 / 1048576, Count::BoxesOnPallet, 8LL * 1'520'435'200},
+        // No box fits a layer, and 2 · 10^12 layers stand in the stack.
+        {"layers", 1200, 800, 1e12, 1300, 900, 0.5, Count::Layers, 2'000'000'000'000},
+    };
+    for (const Case& c : cases) {
+        try {
+            LayOutPallet(c.L, c.W, c.U, c.a, c.b, c.h);
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const EBoxCountOutOfRange& e) {
+            EXPECT_EQ(e.count(), c.count) << c.what;
+            EXPECT_EQ(e.value(), c.value) << c.what;
+        }
+    }
+    // The largest layer a 16-bit count holds is laid out whole.
+    const PalletLayout full = LayOutPallet(255, 257, 100, 1, 1, 100);
+    EXPECT_EQ(full.perLayer, 65535);
+    EXPECT_EQ(full.placements.size(), 65535u);
 }
