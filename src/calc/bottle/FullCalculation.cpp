@@ -23,13 +23,17 @@ QString Flag(bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); }
 // Whole grams shown as kilograms.
 QString Kilograms(double grams) { return FormatDecimals(static_cast<double>(Round(grams)) / 1000, 3); }
 
-EnteredMeasures ReadEnteredMeasures(const DesignParameters& p) {
+}  // namespace
+
+EnteredMeasures EnteredMeasuresOf(const DesignParameters& p) {
     EnteredMeasures m;
     m.h = Num(p.height);
     for (int i = 0; i < 6; ++i) m.D[i] = Num(p.diameters[i]);
     for (int i = 0; i < 6; ++i) m.H[i] = Num(p.stationHeights[i]);
     return m;
 }
+
+namespace {
 
 // The steps of the calculation in their order, each reading the parameters it needs when it runs,
 // so that a fault stops it where the window's own reading would.
@@ -107,13 +111,13 @@ private:
         s.Interlock = p().interlock;
         s.DensestLayer = p().densestLayer;
         // The window draws the bottle here from these measures, read in the drawing's order.
-        ReadEnteredMeasures(p());
+        EnteredMeasuresOf(p());
         Num(p().compression);
         Num(p().pushUp);
         Num(p().wall);
         Done(CalculationStep::Loaded);
 
-        const EnteredMeasures entered = ReadEnteredMeasures(p());
+        const EnteredMeasures entered = EnteredMeasuresOf(p());
         pr.h = entered.h;
         pr.D = entered.D;
         pr.H = entered.H;
@@ -343,7 +347,7 @@ int EffectiveOrientation(const DesignParameters& parameters) {
 VariantSettings VariantSettingsOf(const DesignParameters& p, bool searchActive,
                                   const std::function<void(int orientation)>& settled) {
     VariantSettings v;
-    v.entered = ReadEnteredMeasures(p);
+    v.entered = EnteredMeasuresOf(p);
     v.fixBottom = p.fixBottom;
     v.stackMode = p.stackMode;
     v.stackHeightWithPallet = v.stackMode == 1 ? Num(p.stackHeightWithPallet) : 0;

@@ -92,6 +92,8 @@ public:
 FullCalculationResult FullCalculation(const DesignParameters& parameters, VariantEvaluator start = {},
                                       CalculationObserver* observer = nullptr);
 
+// The bottle's height, diameters and station heights as entered, converted in that order.
+EnteredMeasures EnteredMeasuresOf(const DesignParameters& parameters);
 // The variant settings the parameters give; the orientation switched as the shape allows it.
 // `settled` is told the orientation in force as soon as it is known, before the lattice work cost
 // is read, which is when the window shows it.

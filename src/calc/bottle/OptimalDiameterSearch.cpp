@@ -52,20 +52,12 @@ private:
 
     // The working bottle becomes the entered one again.
     void RefreshEnteredMeasures() {
-        const VariantSettings entered = EnteredOnly();
+        const EnteredMeasures entered = EnteredMeasuresOf(r_.parameters);
         BottleProfile& p = r_.model.profile;
-        p.h = entered.entered.h;
-        p.H = entered.entered.H;
-        p.D = entered.entered.D;
+        p.h = entered.h;
+        p.H = entered.H;
+        p.D = entered.D;
         p.Dmax = MaxDiameter(p.D);
-    }
-
-    VariantSettings EnteredOnly() const {
-        VariantSettings v;
-        v.entered.h = StrToFloat(r_.parameters.height);
-        for (int i = 0; i < 6; ++i) v.entered.D[i] = StrToFloat(r_.parameters.diameters[i]);
-        for (int i = 0; i < 6; ++i) v.entered.H[i] = StrToFloat(r_.parameters.stationHeights[i]);
-        return v;
     }
 
     // The settings of an evaluation as the window's controls give them now; the orientation the
