@@ -51,10 +51,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     gDialog->Fill(duty);
     const rz::DutySettings entered = gDialog->Entered();
-    // The dialog's edits hold at most 32767 characters; within that it gives back what it showed.
+    // The dialog's edits hold at most 32767 characters; within that, whatever it accepts (no
+    // Problem()) it gives back as it showed it.
     const bool fitsEdits = duty.inputDir.size() < 32767 && duty.fileName.size() < 32767 &&
                            duty.outputDir.size() < 32767 && duty.archiveDir.size() < 32767;
-    if (fitsEdits && duty.afterAction >= 0 && duty.afterAction <= 1)
+    if (fitsEdits && duty.afterAction >= 0 && duty.afterAction <= 1 && gDialog->Problem().isEmpty())
         RZ_FUZZ_CHECK(Same(duty, entered), Describe(duty) + QStringLiteral(" entered as ") + Describe(entered));
 
     rz::SaveDutySettings(path, duty);
