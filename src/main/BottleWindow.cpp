@@ -53,6 +53,7 @@ void TFBottle::FormCreate() {
     // Connected after the restore so that restoring the box size is not a user edit.
     for (QLineEdit* edit : {Edit45, Edit46, Edit47})
         connect(edit, &QLineEdit::textChanged, this, [this] { BoxDimensionChange(); });
+    boxEditsWatched_ = true;
 }
 
 void TFBottle::BoxDimensionChange() {

@@ -171,10 +171,6 @@ private:
     // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
     void FlushDeferredImage3();
 
-    // The controls of bottle.ini in file order after the 49 edits.
-    std::vector<QCheckBox*> SavedCheckBoxes() const;
-    std::vector<rz::RadioGroup*> SavedRadioGroups() const;
-    QLineEdit* EditNumber(int n) const;
 
     class CalculationView;
     class SearchView;
@@ -187,6 +183,7 @@ private:
     mutable QHash<QString, QWidget*> controlsByName_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
+    bool boxEditsWatched_ = false;  // BoxDimensionChange is connected
     bool shownOnce_ = false;
     bool returningFromCommonDialog_ = false;
     bool activatedOnce_ = false;

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "bottle/ControlValues.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
 #include "platform/RadioGroup.h"
@@ -43,13 +44,6 @@ QHash<QString, QPointer<QWidget>> InputControlsByName(QWidget* window) {
     return controls;
 }
 
-bool CheckedValue(const QString& value) {
-    const QString v = value.trimmed();
-    if (v.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
-    double number = 0;
-    return TryStrToFloat(v, number) && number != 0;
-}
-
 }  // namespace
 
 KeyValues SectionEntries(const IniFile& ini, const QString& section) {
@@ -74,11 +68,7 @@ QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
             const bool checked = CheckedValue(value);
             if (box->isChecked() != checked) box->click();
         } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
-            int index = 0;
-            if (!TryStrToInt(value, index)) index = 0;
-            if (index < 0) index = -1;
-            if (index >= group->count()) index = group->count() - 1;
-            group->selectAsUser(index);
+            group->selectAsUser(RequestedItemIndex(value, group->count()));
         } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
             int position = 0;
             if (TryStrToInt(value, position)) upDown->setPosition(position);

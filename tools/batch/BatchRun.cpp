@@ -54,7 +54,9 @@ QString UsageText() {
                "                                 [--best]]\n"
                "                       [--report %2 FILE.pdf]\n"
                "                       REQUEST.ini\n"
-               "       rurozorer-batch --duty [--once]")
+               "       rurozorer-batch --duty [--once]\n"
+               "       rurozorer-batch --range DESIGNS.csv --out RESULTS.csv [--search] [--jobs N]\n"
+               "       rurozorer-batch --compare A.ini B.ini ... [--json]")
         .arg(WindowNames().join(QLatin1Char('|')), ReportKinds().join(QLatin1Char('|')));
 }
 
@@ -78,6 +80,22 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
             }
             run.reportKind = arguments[++i];
             run.reportFile = arguments[++i];
+        } else if (a == QLatin1String("--compare")) {
+            options.compare = true;
+        } else if (a == QLatin1String("--range") || a == QLatin1String("--out") || a == QLatin1String("--jobs")) {
+            if (i + 1 >= arguments.size()) {
+                error = QStringLiteral("%1 needs a value").arg(a);
+                return false;
+            }
+            const QString value = arguments[++i];
+            if (a == QLatin1String("--range")) options.range = value;
+            if (a == QLatin1String("--out")) options.out = value;
+            bool number = a != QLatin1String("--jobs");
+            if (!number) options.jobs = value.toInt(&number);
+            if (!number || options.jobs < 0) {
+                error = QStringLiteral("--jobs needs a number of threads");
+                return false;
+            }
         } else if (a == QLatin1String("--best")) {
             if (!run.windowOptions.contains(QStringLiteral("best"))) run.windowOptions << QStringLiteral("best");
         } else if (NeedsValue(a)) {
@@ -89,6 +107,8 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
         } else if (a.startsWith(QLatin1String("--"))) {
             error = QStringLiteral("unknown option %1").arg(a);
             return false;
+        } else if (options.compare) {
+            options.compareFiles << a;
         } else if (run.requestFile.isEmpty()) {
             run.requestFile = a;
         } else {
@@ -107,6 +127,15 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
             return false;
         }
         return true;
+    }
+    if (options.compare) {
+        if (options.compareFiles.isEmpty()) error = QStringLiteral("--compare needs design files");
+        return error.isEmpty();
+    }
+    if (!options.range.isEmpty() || !options.out.isEmpty()) {
+        if (options.range.isEmpty() || options.out.isEmpty() || !run.requestFile.isEmpty())
+            error = QStringLiteral("--range needs --out and no request file");
+        return error.isEmpty();
     }
     if (run.requestFile.isEmpty()) {
         error = QStringLiteral("no request file given");
@@ -148,6 +177,8 @@ void StopOnTerminationSignals() {
 
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (options.duty) return RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
+    if (!options.range.isEmpty()) return RunRangeBatch(options, err);
+    if (options.compare) return RunCompareBatch(options, out, err);
     const RequestOutcome outcome = RunRequest(options.run);
     if (outcome.exitCode == 2) {
         Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(outcome.error));

@@ -12,6 +12,11 @@ struct BatchOptions {
     bool json = false;
     bool duty = false;  // the headless duty station instead of one request
     bool once = false;  // the station looks once and ends
+    QString range;      // --range: the table of designs, written to `out`
+    QString out;
+    int jobs = 0;       // worker threads of the range run; 0: one per core
+    bool compare = false;     // --compare: the design files given instead of a request
+    QStringList compareFiles;
 };
 
 QString UsageText();
@@ -21,5 +26,8 @@ bool ParseArguments(const QStringList& arguments, BatchOptions& options, QString
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 // From now on SIGTERM and SIGINT ask the duty station to stop after the request under way.
 void StopOnTerminationSignals();
+// The range run (BatchRange.cpp) and the comparison of design files (BatchCompare.cpp).
+int RunRangeBatch(const BatchOptions& options, std::FILE* err);
+int RunCompareBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace rz::batch
