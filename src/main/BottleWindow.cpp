@@ -54,6 +54,7 @@ void TFBottle::FormCreate() {
     for (QLineEdit* edit : {Edit45, Edit46, Edit47})
         connect(edit, &QLineEdit::textChanged, this, [this] { BoxDimensionChange(); });
     boxEditsWatched_ = true;
+    WatchDesignChanges();
 }
 
 void TFBottle::BoxDimensionChange() {
@@ -153,6 +154,10 @@ bool TFBottle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFBottle::closeEvent(QCloseEvent* event) {
+    if (!ConfirmDesignClose()) {
+        event->ignore();
+        return;
+    }
     // A failed save is reported; the window still closes so that it never traps the user.
     if (options_.saveOnClose) Guarded([this] { FormClose(); });
     event->accept();

@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QScreen>
 #include <QThread>
@@ -29,6 +30,17 @@ public:
         SaveFileDialog dialog(parent, title, suggestedName, filter, defaultExtension);
         dialog.exec();
         return dialog.ChosenFile();
+    }
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    }
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
     }
     bool OpenDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int ShowModal(QDialog* dialog) override { return dialog->exec(); }

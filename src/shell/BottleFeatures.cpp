@@ -20,6 +20,7 @@
 #include "reports/DutyProcessing.h"
 #include "reports/DutySettings.h"
 #include "requests/RequestFile.h"
+#include "shell/DesignMenu.h"
 #include "shell/DutySettingsDialog.h"
 #include "reports/ReportExport.h"
 #include "shell/Localization.h"
@@ -119,6 +120,8 @@ void TBottleFeatureController::BuildMenus() {
     FHelpMenu->addAction(FAboutItem);
     connect(FAboutItem, &QAction::triggered, this, [this] { Guarded([this] { AboutItemClick(); }); });
 
+    designMenu_ = AttachDesignMenu(FMainMenu, FForm);
+
     BuildLanguageMenu();
     // The content below the bar gets its new height now, so that fitting the window to its content
     // counts the bar's height.
@@ -160,6 +163,7 @@ void TBottleFeatureController::UpdateMenuCaptions() {
     FHelpMenu->setTitle(LocalizedText(kHelpCaption));
     FUserGuideItem->setText(LocalizedText(kUserGuideCaption));
     FAboutItem->setText(LocalizedText(kAboutCaption));
+    if (designMenu_) designMenu_->UpdateCaptions();
 }
 
 void TBottleFeatureController::CheckLanguageItems(const QString& fileName) {

@@ -14,6 +14,9 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QWidget;
+namespace rz {
+class DesignMenu;
+}
 
 // Outside namespace rz so that metaObject()->className() is the plain component class name.
 class TBottleFeatureController : public QObject {
@@ -63,6 +66,7 @@ public:
     QMenu* HelpMenu() const { return FHelpMenu; }
     QAction* UserGuideItem() const { return FUserGuideItem; }
     QAction* AboutItem() const { return FAboutItem; }
+    rz::DesignMenu* DesignsMenu() const { return designMenu_; }
     QTimer* Timer() const { return FTimer; }
     const QStringList& LanguageFiles() const { return FLanguageFiles; }
     const QStringList& LanguageNames() const { return FLanguageNames; }
@@ -86,6 +90,7 @@ private:
     QAction* FUserGuideItem = nullptr;
     QAction* FAboutItem = nullptr;
     QAction* FDutyMenu = nullptr;
+    rz::DesignMenu* designMenu_ = nullptr;  // design files and the comparison, after the help menu
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
     // Whether the request in the inbox has been written completely.
