@@ -22,6 +22,8 @@ void TFBottle::AddToComparisonClick() {
 }
 
 void TFBottle::ComparisonClick() {
+    // The results show their units in the language in force now.
+    comparison_.SetLanguage([](const QString& text) { return LocalizedText(text); });
     TComparisonForm form(this, comparison_, [this](const DesignParameters& p) { ApplyParameters(p); });
     services().ShowModal(&form);
 }

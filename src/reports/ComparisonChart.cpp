@@ -58,7 +58,7 @@ void DrawCostChart(QPainter& painter, const QRect& area, const DesignComparison&
         return;
     }
     const int slot = plot.width() / static_cast<int>(columns.size());
-    const int bar = std::max(4, slot * 3 / 5);
+    const int bar = std::clamp(slot * 3 / 5, 4, 90);
     for (int c = 0; c < static_cast<int>(columns.size()); ++c) {
         const ComparedDesign& design = columns[static_cast<std::size_t>(c)];
         const int left = plot.left() + c * slot + (slot - bar) / 2;

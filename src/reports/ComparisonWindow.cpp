@@ -59,7 +59,7 @@ TComparisonForm::TComparisonForm(QWidget* parent, DesignComparison& comparison, 
     setObjectName(QStringLiteral("ComparisonForm"));
     setWindowTitle(Tr("Сравнение вариантов"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    resize(980, 720);
+    resize(1000, 820);
 
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
@@ -84,6 +84,9 @@ TComparisonForm::TComparisonForm(QWidget* parent, DesignComparison& comparison, 
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectColumns);
     Table->setSelectionMode(QAbstractItemView::SingleSelection);
+    Table->verticalHeader()->setDefaultSectionSize(20);
+    // The chosen column stays readable and its best values stay marked.
+    Table->setStyleSheet(QStringLiteral("QTableWidget::item:selected { background: #dce8f5; color: black; }"));
     layout->addWidget(Table, 3);
     Chart = Named(new CostChartView(comparison_, this), "CostChart");
     Chart->setMinimumHeight(220);

@@ -34,6 +34,17 @@ std::optional<double> JudgedNumber(const QString& text) {
     return value;
 }
 
+// Only the units of the shown results, in the language asked for.
+class UnitLanguage : public CalculationObserver {
+public:
+    explicit UnitLanguage(const Translate& language) : language_(language) {}
+    void Reached(CalculationStep, const FullCalculationResult&) override {}
+    QString Translated(const QString& text) const override { return language_ ? language_(text) : text; }
+
+private:
+    const Translate& language_;
+};
+
 QString LargestDiameterText(const DesignParameters& p) {
     std::optional<double> largest;
     for (const QString& text : p.diameters) {
@@ -73,8 +84,18 @@ const std::vector<ComparisonRow>& DesignComparison::Rows() {
 
 bool DesignComparison::Add(const QString& name, const DesignParameters& parameters) {
     if (Full()) return false;
-    columns_.push_back({name, parameters, FullCalculation(parameters)});
+    columns_.push_back({name, parameters, Calculate(parameters)});
     return true;
+}
+
+FullCalculationResult DesignComparison::Calculate(const DesignParameters& parameters) const {
+    UnitLanguage units(language_);
+    return FullCalculation(parameters, {}, &units);
+}
+
+void DesignComparison::SetLanguage(Translate language) {
+    language_ = std::move(language);
+    for (ComparedDesign& design : columns_) design.result = Calculate(design.parameters);
 }
 
 bool DesignComparison::AddFile(const QString& fileName) {

@@ -13,6 +13,9 @@
 
 namespace rz {
 
+// A source text in the interface's language.
+using Translate = std::function<QString(const QString&)>;
+
 struct ComparisonRow {
     enum class Best { None, Lowest, Highest };
     const char* key;      // the control that shows the value, or "LargestDiameter"
@@ -44,6 +47,9 @@ public:
     void Remove(int column);
     // Moves a column to another place; the others keep their order.
     void Move(int column, int to);
+    // The language of the units in the results (the source texts until set); every column is
+    // calculated again in it.
+    void SetLanguage(Translate language);
 
     // The value as its control shows it (item indexes for radio groups); empty for a result the
     // design's calculation did not reach.
@@ -55,12 +61,14 @@ public:
     bool HasShares(int column) const;
 
 private:
+    FullCalculationResult Calculate(const DesignParameters& parameters) const;
+
     std::vector<ComparedDesign> columns_;
+    Translate language_;
 };
 
 // The table as the window shows it: the caption of each row, the text of each column, a radio
 // group's item as its caption; `translate` gives the interface's language.
-using Translate = std::function<QString(const QString&)>;
 QString DisplayText(const DesignComparison& comparison, int column, const ComparisonRow& row,
                     const Translate& translate);
 // The table as CSV (platform/CsvTable): a header of the design names, one row per table row, and
