@@ -179,9 +179,7 @@ EnteredMeasures TFBottle::ReadEnteredMeasures() const {
 }
 
 double TFBottle::DrawnHalfWidth(const FillLevelResult& level, double k) const {
-    // The front view shows the bottle's length, k times its width, below the round neck.
-    const bool front = RadioGroup6->itemIndex() == 0;
-    return level.inBody && front ? level.x * k : level.x;
+    return rz::DrawnHalfWidth(level, k, RadioGroup6->itemIndex());
 }
 
 void TFBottle::ShowEvaluationPicture(const VariantEvaluation& evaluation, double kk, const VariantEvaluator& model) {

@@ -9,6 +9,7 @@
 
 #include "bottle/ControlValues.h"
 #include "bottle/DesignResults.h"
+#include "main/DrawingChecks.h"
 #include "platform/CsvTable.h"
 #include "platform/Errors.h"
 
@@ -82,12 +83,16 @@ QStringList RangeDesigns::Run(const QStringList& values) const {
         row << value;
         if (!value.isEmpty()) EnterControlValue(parameters, r.inputs[i], value);
     }
+    // The window's drawings of the calculation fault where it would.
+    DrawingFaults drawing;
     if (r.search) {
-        const DesignSearch run = DiameterSearch(parameters);
+        DesignSearch run;
+        run.calculation = FullCalculation(parameters, {}, &drawing);
+        if (!run.calculation.error) run.search = SearchDiameters(run.calculation.parameters, run.calculation.model);
         for (const ResultControl& control : r.results) row << ResultText(run, control);
         row << Outcome(run.calculation, run.Error());
     } else {
-        const FullCalculationResult result = FullCalculation(parameters);
+        const FullCalculationResult result = FullCalculation(parameters, {}, &drawing);
         for (const ResultControl& control : r.results) row << ResultText(result, control);
         row << Outcome(result, result.error);
     }

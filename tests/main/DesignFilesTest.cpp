@@ -7,21 +7,13 @@
 #include "main/BottleWindowFixture.h"
 #include "platform/Errors.h"
 #include "shell/RecentDesigns.h"
+#include "support/FileBytes.h"
 
 using namespace rz;
 
 namespace {
 
-QByteArray ReadFile(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& name, const QByteArray& content) {
-    QFile f(name);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
+QByteArray ReadFile(const QString& name) { return test::ReadFileBytes(name); }
 
 // bottle.ini as the window has always written it: the texts of Edit1 … Edit49, the check boxes in
 // file order, the radio groups, each line ended by CR LF.
@@ -105,7 +97,7 @@ TEST_F(DesignFilesTest, AFileThatIsNoDesignShowsTheMessageAndChangesNothing) {
     const QString design = SaveAs("kept.ini");
     Set("Edit1", "240");
     const QByteArray before = ControlsInFileOrder(*window);
-    WriteFile(folder.filePath("notes.txt"), "a shopping list\r\nmilk\r\n");
+    ASSERT_TRUE(test::WriteFileBytes(folder.filePath("notes.txt"), "a shopping list\r\nmilk\r\n"));
     fake.openAnswers.push_back(folder.filePath("notes.txt"));
     fake.questionAnswers.push_back(Answer::No);  // the changes of kept.ini are not kept
     window->OpenDesignClick();

@@ -13,6 +13,7 @@
 #include "platform/Errors.h"
 #include "reports/ComparisonWindow.h"
 #include "support/FakeServices.h"
+#include "support/FileBytes.h"
 #include "support/WorkingFolder.h"
 
 using namespace rz;
@@ -40,10 +41,7 @@ DesignComparison ThreeDesigns() {
     return comparison;
 }
 
-QByteArray ReadFile(const QString& name) {
-    QFile f(name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& name) { return test::ReadFileBytes(name); }
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace {
 QString WriteRequest(const QTemporaryDir& folder, const RangeTable& table, const QStringList& row) {
     QByteArray text = "[Parameters]\r\n";
     for (qsizetype c = 0; c < table.columns.size(); ++c)
-        if (!row[c].isEmpty()) text += (table.columns[c] + QLatin1Char('=') + row[c]).toUtf8() + "\r\n";
+        if (c < row.size() && !row[c].isEmpty()) text += (table.columns[c] + QLatin1Char('=') + row[c]).toUtf8() + "\r\n";
     const QString path = folder.filePath(QStringLiteral("request.ini"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -68,6 +68,15 @@ TEST(RangeRunTest, EveryFullCalculationEqualsTheSingleDesignRun) {
 
 TEST(RangeRunTest, EverySearchEqualsTheSingleDesignRun) {
     ExpectRowsEqualSingleRuns(test::RandomDesigns(40, 8), true);
+}
+
+TEST(RangeRunTest, ADesignWhoseDrawingFaultsStopsWhereTheWindowStops) {
+    // Measures of 1e300 mm: drawing the bottle overflows before the calculation's own arithmetic
+    // fails, and the window stops there.
+    RangeTable table;
+    table.columns = QStringList{"Edit31", "Edit34", "RadioGroup3", "CheckBox13", "RadioGroup4", "RadioGroup5"};
+    table.rows = {{"", "1e300", "0"}, {"1e300", "", "0"}, {"", "1e300", "0", "1", "2", "3"}};
+    ExpectRowsEqualSingleRuns(table, false);
 }
 
 TEST(RangeRunTest, ThreadsGiveTheRowsOfOneThreadInInputOrder) {

@@ -4,16 +4,14 @@
 
 #include "bottle/DesignFile.h"
 #include "platform/CsvTable.h"
+#include "support/FileBytes.h"
 #include "tools/BatchProcess.h"
 
 using namespace batch_test;
 
 namespace {
 
-QByteArray ReadFile(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ReadFile(const QString& path) { return rz::test::ReadFileBytes(path); }
 
 }  // namespace
 
