@@ -64,10 +64,12 @@ double BatchProcessRate(const QString& batch, const rz::RangeTable& table, int c
         QByteArray text = "[Parameters]\r\n";
         for (qsizetype c = 0; c < table.columns.size(); ++c)
             if (!table.rows[static_cast<std::size_t>(i)][c].isEmpty())
-                text += (table.columns[c] + QLatin1Char('=') + table.rows[static_cast<std::size_t>(i)][c]).toUtf8() + "\r\n";
+                text += (table.columns[c] + QLatin1Char('=') + table.rows[static_cast<std::size_t>(i)][c]).toUtf8() +
+                        "\r\n";
         file.write(text);
         file.close();
-        const QString command = QStringLiteral("QT_QPA_PLATFORM=offscreen '%1' '%2' >/dev/null 2>&1").arg(batch, request);
+        const QString command =
+            QStringLiteral("QT_QPA_PLATFORM=offscreen '%1' '%2' >/dev/null 2>&1").arg(batch, request);
         if (std::system(command.toLocal8Bit().constData()) == -1) return 0;
     }
     return count / std::chrono::duration<double>(Clock::now() - start).count();

@@ -90,8 +90,8 @@ bool TFBottle::SaveDesignClick() {
 
 bool TFBottle::SaveDesignAsClick() {
     const QString suggested = designFile_.isEmpty() ? QStringLiteral("design.ini") : designFile_;
-    const QString fileName = services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить как")),
-                                                        suggested, DesignFilter(), QStringLiteral("ini"));
+    const QString fileName = services().AskSaveFileName(this, LocalizedText(QStringLiteral("Сохранить как")), suggested,
+                                                        DesignFilter(), QStringLiteral("ini"));
     if (fileName.isEmpty()) return false;
     SaveDesign(fileName);
     return true;
@@ -105,8 +105,8 @@ void TFBottle::SaveDesign(const QString& fileName) {
 
 bool TFBottle::ConfirmDesignClose() {
     if (!DesignModified()) return true;
-    const QString question = LocalizedText(QStringLiteral("Сохранить изменения в файле %1?"))
-                                 .arg(QFileInfo(designFile_).fileName());
+    const QString question =
+        LocalizedText(QStringLiteral("Сохранить изменения в файле %1?")).arg(QFileInfo(designFile_).fileName());
     switch (services().AskYesNoCancel(this, question)) {
         case Answer::Yes: {
             bool saved = false;

@@ -15,8 +15,8 @@
 #include "bottle/DiameterSearch.h"
 #include "bottle/FullCalculation.h"
 #include "bottle/VariantEvaluator.h"
-#include "reports/DesignComparison.h"
 #include "platform/CommandGuard.h"
+#include "reports/DesignComparison.h"
 
 class QCheckBox;
 class QLabel;
@@ -110,7 +110,6 @@ signals:
     void designFilesChanged();  // another design file is open, or the recent files changed
 
 public:
-
     // Controls (object names equal the member names).
     QTabWidget* PageControl1 = nullptr;
     rz::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -195,7 +194,6 @@ private:
     // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
     void FlushDeferredImage3();
 
-
     void WatchDesignChanges();
     void ShowDesignModified();
     void ShowDesignCaption();
@@ -214,8 +212,8 @@ private:
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
     bool boxEditsWatched_ = false;  // BoxDimensionChange is connected
-    QString designFile_;       // absolute path of the open design file; empty when none
-    QByteArray savedDesign_;   // its content as saved or opened (and calculated)
+    QString designFile_;            // absolute path of the open design file; empty when none
+    QByteArray savedDesign_;        // its content as saved or opened (and calculated)
     rz::DesignComparison comparison_;
     int snapshotCount_ = 0;  // designs of no file added to the comparison
     bool shownOnce_ = false;

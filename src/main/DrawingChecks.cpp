@@ -26,7 +26,8 @@ void DrawingFaults::Reached(CalculationStep step, const FullCalculationResult& r
         }
         case CalculationStep::LevelFound:
             if (r.level.fits)
-                PlaceLevelLine(image2_, profile.h, r.level.y, DrawnHalfWidth(r.level, profile.k, r.parameters.viewIndex));
+                PlaceLevelLine(image2_, profile.h, r.level.y,
+                               DrawnHalfWidth(r.level, profile.k, r.parameters.viewIndex));
             break;
         default:
             break;

@@ -47,7 +47,8 @@ void DrawCostChart(QPainter& painter, const QRect& area, const DesignComparison&
     for (int c = 0; c < static_cast<int>(columns.size()); ++c)
         if (comparison.HasShares(c)) {
             double sum = 0;
-            for (const Term& term : kTerms) sum += std::max(0.0, columns[static_cast<std::size_t>(c)].result.shares.*term.share);
+            for (const Term& term : kTerms)
+                sum += std::max(0.0, columns[static_cast<std::size_t>(c)].result.shares.*term.share);
             largest = std::max(largest, sum);
         }
     const QRect plot(area.left() + 4, area.top() + 2 * line + 4, area.width() - 8, area.height() - 4 * line - 8);
@@ -64,7 +65,8 @@ void DrawCostChart(QPainter& painter, const QRect& area, const DesignComparison&
         const int left = plot.left() + c * slot + (slot - bar) / 2;
         painter.setPen(Qt::black);
         const QRect nameBox(plot.left() + c * slot, plot.bottom() + 2, slot, line);
-        painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignTop, metrics.elidedText(design.name, Qt::ElideMiddle, slot - 2));
+        painter.drawText(nameBox, Qt::AlignHCenter | Qt::AlignTop,
+                         metrics.elidedText(design.name, Qt::ElideMiddle, slot - 2));
         if (!comparison.HasShares(c) || largest <= 0) continue;
         double below = 0;
         for (const Term& term : kTerms) {

@@ -109,7 +109,8 @@ void TComparisonForm::Refill() {
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const std::vector<int> best = comparison_.Best(rows[static_cast<std::size_t>(r)]);
         for (int c = 0; c < n; ++c) {
-            auto* item = new QTableWidgetItem(DisplayText(comparison_, c, rows[static_cast<std::size_t>(r)], kInterfaceLanguage));
+            auto* item = new QTableWidgetItem(
+                DisplayText(comparison_, c, rows[static_cast<std::size_t>(r)], kInterfaceLanguage));
             if (std::find(best.begin(), best.end(), c) != best.end()) {
                 QFont bold = item->font();
                 bold.setBold(true);
@@ -135,7 +136,8 @@ int TComparisonForm::SelectedColumn() const {
 }
 
 void TComparisonForm::AddFileClick() {
-    const QString file = services().AskOpenFileName(this, Tr("Добавить файл"), Tr("Варианты") + QStringLiteral(" (*.ini)"));
+    const QString file =
+        services().AskOpenFileName(this, Tr("Добавить файл"), Tr("Варианты") + QStringLiteral(" (*.ini)"));
     if (file.isEmpty()) return;
     try {
         comparison_.AddFile(file);
@@ -178,7 +180,8 @@ void TComparisonForm::PdfClick() {
     const QString file = services().AskSaveFileName(this, Tr("Экспорт PDF"), QStringLiteral("comparison.pdf"),
                                                     QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (file.isEmpty()) return;
-    WriteImagePdf(EncodeJpeg(ComparisonPage(comparison_, kInterfaceLanguage), 94), file, kReportPageWidth, kReportPageHeight);
+    WriteImagePdf(EncodeJpeg(ComparisonPage(comparison_, kInterfaceLanguage), 94), file, kReportPageWidth,
+                  kReportPageHeight);
 }
 
 QImage ComparisonPage(const DesignComparison& comparison, const Translate& translate) {

@@ -79,7 +79,8 @@ QStringList RangeDesigns::Run(const QStringList& values) const {
     QStringList row;
     row.reserve(static_cast<qsizetype>(r.inputs.size() + r.results.size() + 2));
     for (std::size_t i = 0; i < r.inputs.size(); ++i) {
-        const QString value = i < static_cast<std::size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : QString();
+        const QString value =
+            i < static_cast<std::size_t>(values.size()) ? values[static_cast<qsizetype>(i)] : QString();
         row << value;
         if (!value.isEmpty()) EnterControlValue(parameters, r.inputs[i], value);
     }

@@ -14,8 +14,8 @@
 namespace rz {
 
 struct RangeTable {
-    QStringList columns;              // control names
-    std::vector<QStringList> rows;    // one design each; a missing or empty cell keeps the default
+    QStringList columns;            // control names
+    std::vector<QStringList> rows;  // one design each; a missing or empty cell keeps the default
 };
 
 // The table of a CSV file (see ParseCsv). Raises EConvertError for a file without a header row.

@@ -43,10 +43,10 @@ protected:
 
 TEST_F(DesignFilesTest, BottleIniHoldsTheControlsAsTheyStandAlsoTextsThatAreNoNumbers) {
     Set("Edit2", "");
-    Set("Edit19", "abc");     // no position: the last valid one stays, the text is written
-    Set("Edit30", "07");      // a position written as typed
-    Set("Edit26", "0,5");     // a decimal comma stays as typed
-    Set("Edit50", "12.5");    // not saved
+    Set("Edit19", "abc");   // no position: the last valid one stays, the text is written
+    Set("Edit30", "07");    // a position written as typed
+    Set("Edit26", "0,5");   // a decimal comma stays as typed
+    Set("Edit50", "12.5");  // not saved
     window->CheckBox9->setChecked(false);
     window->RadioGroup4->setItemIndex(-1);
     window->C1Click();

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QJsonArray>
-#include <QTableWidget>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include "bottle/DesignFile.h"
 #include "bottle/FullCalculation.h"
@@ -48,7 +48,8 @@ QByteArray ReadFile(const QString& name) { return test::ReadFileBytes(name); }
 TEST(DesignComparisonTest, ColumnsShowWhatTheirSingleCalculationShows) {
     const DesignComparison comparison = ThreeDesigns();
     for (int c = 0; c < 2; ++c) {
-        const FullCalculationResult single = FullCalculation(comparison.Columns()[static_cast<std::size_t>(c)].parameters);
+        const FullCalculationResult single =
+            FullCalculation(comparison.Columns()[static_cast<std::size_t>(c)].parameters);
         for (const char* key : {"Label60", "Label62", "Label64", "Label66", "Label68", "Label109", "Label107"})
             EXPECT_EQ(comparison.Text(c, Row(key)), single.ShownText(key)) << c << key;
         EXPECT_EQ(comparison.Text(c, Row("UpDown3")), QString::number(single.parameters.layerCount));

@@ -21,7 +21,8 @@ namespace {
 QString WriteRequest(const QTemporaryDir& folder, const RangeTable& table, const QStringList& row) {
     QByteArray text = "[Parameters]\r\n";
     for (qsizetype c = 0; c < table.columns.size(); ++c)
-        if (c < row.size() && !row[c].isEmpty()) text += (table.columns[c] + QLatin1Char('=') + row[c]).toUtf8() + "\r\n";
+        if (c < row.size() && !row[c].isEmpty())
+            text += (table.columns[c] + QLatin1Char('=') + row[c]).toUtf8() + "\r\n";
     const QString path = folder.filePath(QStringLiteral("request.ini"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
@@ -66,9 +67,7 @@ TEST(RangeRunTest, EveryFullCalculationEqualsTheSingleDesignRun) {
     ExpectRowsEqualSingleRuns(test::RandomDesigns(300, 7), false);
 }
 
-TEST(RangeRunTest, EverySearchEqualsTheSingleDesignRun) {
-    ExpectRowsEqualSingleRuns(test::RandomDesigns(40, 8), true);
-}
+TEST(RangeRunTest, EverySearchEqualsTheSingleDesignRun) { ExpectRowsEqualSingleRuns(test::RandomDesigns(40, 8), true); }
 
 TEST(RangeRunTest, ADesignWhoseDrawingFaultsStopsWhereTheWindowStops) {
     // Measures of 1e300 mm: drawing the bottle overflows before the calculation's own arithmetic
@@ -84,8 +83,7 @@ TEST(RangeRunTest, ThreadsGiveTheRowsOfOneThreadInInputOrder) {
     const std::vector<QStringList> one = RunRange(table, false, 1);
     EXPECT_EQ(RunRange(table, false, 3), one);
     ASSERT_EQ(one.size(), table.rows.size());
-    for (std::size_t i = 0; i < one.size(); ++i)
-        EXPECT_EQ(one[i].mid(0, table.columns.size()), table.rows[i]) << i;
+    for (std::size_t i = 0; i < one.size(); ++i) EXPECT_EQ(one[i].mid(0, table.columns.size()), table.rows[i]) << i;
 }
 
 TEST(RangeRunTest, AFailingDesignSaysWhyAndTheOthersGoOn) {
@@ -119,7 +117,9 @@ TEST(RangeRunTest, TablesAreReadAndWrittenAsASpreadsheetKeepsThem) {
     EXPECT_EQ(UnknownRangeColumns({"Edit1", "Label68", "edit30"}), QStringList{"Label68"});
 
     const QByteArray out = RangeOutput(table, false, RunRange(table, false, 1));
-    EXPECT_TRUE(out.startsWith("\xEF\xBB\xBF" "Edit1;Edit26;Label60;"));
+    EXPECT_TRUE(
+        out.startsWith("\xEF\xBB\xBF"
+                       "Edit1;Edit26;Label60;"));
     EXPECT_EQ(ParseCsv(out).size(), 3u);
     EXPECT_TRUE(out.contains("\"a;\"\"b\"\"\""));  // the cell comes back as it was given
 }

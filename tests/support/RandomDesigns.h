@@ -15,12 +15,13 @@ namespace rz::test {
 inline RangeTable RandomDesigns(int count, unsigned seed) {
     RangeTable table;
     table.columns = QStringList{
-        "Edit1",  "Edit3",      "Edit5",  "Edit7",       "Edit9",     "Edit31",    "Edit33",     "Edit4",
-        "Edit6",  "Edit8",      "Edit10", "Edit32",      "Edit34",    "Edit26",    "Edit12",     "Edit11",
-        "RadioGroup4", "Edit48", "RadioGroup5", "CheckBox13", "Edit50", "RadioGroup1", "UpDown1", "UpDown2",
-        "Edit27", "Edit28",     "RadioGroup3", "UpDown3", "Edit29",   "RadioGroup2", "CheckBox1", "CheckBox7",
-        "CheckBox8", "CheckBox9", "CheckBox10", "CheckBox11", "CheckBox3", "Edit23", "CheckBox4", "Edit35",
-        "CheckBox5", "Edit36",  "CheckBox6", "Edit40",   "Edit45",    "Edit46",    "Edit47",  "Edit24", "Edit25"};
+        "Edit1",       "Edit3",       "Edit5",       "Edit7",     "Edit9",       "Edit31",      "Edit33",
+        "Edit4",       "Edit6",       "Edit8",       "Edit10",    "Edit32",      "Edit34",      "Edit26",
+        "Edit12",      "Edit11",      "RadioGroup4", "Edit48",    "RadioGroup5", "CheckBox13",  "Edit50",
+        "RadioGroup1", "UpDown1",     "UpDown2",     "Edit27",    "Edit28",      "RadioGroup3", "UpDown3",
+        "Edit29",      "RadioGroup2", "CheckBox1",   "CheckBox7", "CheckBox8",   "CheckBox9",   "CheckBox10",
+        "CheckBox11",  "CheckBox3",   "Edit23",      "CheckBox4", "Edit35",      "CheckBox5",   "Edit36",
+        "CheckBox6",   "Edit40",      "Edit45",      "Edit46",    "Edit47",      "Edit24",      "Edit25"};
     std::mt19937 rng(seed);
     auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); };
     auto integer = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };

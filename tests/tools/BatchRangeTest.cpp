@@ -23,7 +23,9 @@ TEST(BatchRangeTest, TheRangeRunWritesOneRowPerDesignInOrder) {
     EXPECT_TRUE(r.err.contains("column Label5 names no input"));
     EXPECT_FALSE(r.err.contains("designs,"));  // no progress line when stderr is no terminal
     const QByteArray out = ReadFile(dir.filePath("results.csv"));
-    ASSERT_TRUE(out.startsWith("\xEF\xBB\xBF" "Edit1;Edit26;Label5;Label60;"));
+    ASSERT_TRUE(
+        out.startsWith("\xEF\xBB\xBF"
+                       "Edit1;Edit26;Label5;Label60;"));
     const std::vector<QStringList> rows = rz::ParseCsv(out);
     ASSERT_EQ(rows.size(), 4u);
     const qsizetype error = rows[0].indexOf("error");

@@ -1,8 +1,8 @@
 // --range: the designs of a table calculated on worker threads, their results written as a table.
+#include <unistd.h>
 #include <QFile>
 #include <chrono>
 #include <thread>
-#include <unistd.h>
 
 #include "BatchRun.h"
 #include "platform/AtomicFile.h"
@@ -51,7 +51,8 @@ int RunRangeBatch(const BatchOptions& options, std::FILE* err) {
     for (const QString& column : UnknownRangeColumns(table.columns))
         Print(err, QStringLiteral("rurozorer-batch: column %1 names no input; its cells change nothing\n").arg(column));
 
-    const int jobs = options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int jobs =
+        options.jobs > 0 ? options.jobs : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     std::function<void(std::size_t)> progress;
     if (isatty(fileno(err))) progress = ProgressLine(err, table.rows.size());
     const std::vector<QStringList> results = RunRange(table, options.run.search, jobs, progress);

@@ -14,8 +14,8 @@ struct BatchOptions {
     bool once = false;  // the station looks once and ends
     QString range;      // --range: the table of designs, written to `out`
     QString out;
-    int jobs = 0;       // worker threads of the range run; 0: one per core
-    bool compare = false;     // --compare: the design files given instead of a request
+    int jobs = 0;          // worker threads of the range run; 0: one per core
+    bool compare = false;  // --compare: the design files given instead of a request
     QStringList compareFiles;
 };
 

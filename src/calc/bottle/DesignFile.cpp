@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kEditLines = 49;
 // The check boxes after the edits, in file order.
-const std::array<const char*, 12> kCheckBoxes{"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4",
-                                              "CheckBox5", "CheckBox6", "CheckBox9", "CheckBox7",
+const std::array<const char*, 12> kCheckBoxes{"CheckBox1", "CheckBox2",  "CheckBox3",  "CheckBox4",
+                                              "CheckBox5", "CheckBox6",  "CheckBox9",  "CheckBox7",
                                               "CheckBox8", "CheckBox10", "CheckBox11", "CheckBox12"};
 const std::array<const char*, 6> kRadioGroups{"RadioGroup1", "RadioGroup2", "RadioGroup3",
                                               "RadioGroup4", "RadioGroup5", "RadioGroup6"};

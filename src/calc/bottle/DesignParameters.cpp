@@ -18,7 +18,9 @@ using F = DesignParameterField;
 
 #define RZ_TEXT(name, member) F{name, F::Text, [](P& p) { return &p.member; }}
 #define RZ_FLAG(name, member) F{name, F::Flag, nullptr, [](P& p) { return &p.member; }}
+// clang-format off
 #define RZ_ITEM(name, member, count) F{name, F::Item, nullptr, nullptr, [](P& p) { return &p.member; }, -1, count - 1}
+// clang-format on
 #define RZ_POSITION(name, member, lo, hi) F{name, F::Position, nullptr, nullptr, [](P& p) { return &p.member; }, lo, hi}
 
 std::vector<F> BuildFields() {
@@ -145,7 +147,9 @@ QString SetShownValue(DesignParameters& parameters, const char* control, const Q
 
 namespace {
 // The positions of PositionControls, in that order.
-int& PositionOf(DesignParameters& p, int i) { return i == 0 ? p.cellsAlongLength : i == 1 ? p.cellsAlongWidth : p.layerCount; }
+int& PositionOf(DesignParameters& p, int i) {
+    return i == 0 ? p.cellsAlongLength : i == 1 ? p.cellsAlongWidth : p.layerCount;
+}
 int PositionOf(const DesignParameters& p, int i) { return PositionOf(const_cast<DesignParameters&>(p), i); }
 }  // namespace
 
@@ -155,7 +159,8 @@ QString PositionEditText(const DesignParameters& parameters, int i) {
 }
 
 void SetPositionEditText(DesignParameters& parameters, int i, const QString& text) {
-    const DesignParameterField& field = *FindDesignParameterField(QLatin1String(PositionControls[static_cast<std::size_t>(i)]));
+    const DesignParameterField& field =
+        *FindDesignParameterField(QLatin1String(PositionControls[static_cast<std::size_t>(i)]));
     int value = 0;
     if (TryStrToInt(text, value) && value >= field.minimum && value <= field.maximum) PositionOf(parameters, i) = value;
     auto& kept = parameters.positionTexts[static_cast<std::size_t>(i)];

@@ -92,7 +92,7 @@ struct DesignParameterField {
     QString* (*text)(DesignParameters&) = nullptr;
     bool* (*flag)(DesignParameters&) = nullptr;
     int* (*number)(DesignParameters&) = nullptr;  // item index or up-down position
-    int minimum = 0, maximum = 0;  // range of an up-down position, or of an item index (-1: none)
+    int minimum = 0, maximum = 0;                 // range of an up-down position, or of an item index (-1: none)
 };
 
 // Every field, in the order of the controls on the window's tabs.

@@ -14,13 +14,13 @@ const QString* LastShownText(const std::vector<ShownValue>& shown, const char* c
 
 const std::vector<const char*>& FullCalculationResultControls() {
     static const std::vector<const char*> controls{
-        "Label60", "Label62", "Label64", "Label66", "Label68",  // results panel
-        "Label5",  "Label100", "Label102",                      // volume, bottle masses
-        "Edit45",  "Edit46",  "Edit47",  "Label105", "Label103", // box size and masses
-        "UpDown3", "Edit29",  "Label109", "Label107",           // pallet
-        "Edit40",  "Edit12",  "Edit23",  "Edit13",              // bottle mass or wall, glass cost or price
-        "Edit35",  "Edit17",  "Edit36",  "Edit15",  "Edit37",   // box and lattice costs or prices
-        "Edit50",  "Label77",                                   // the best turning angle
+        "Label60", "Label62",  "Label64",  "Label66",  "Label68",   // results panel
+        "Label5",  "Label100", "Label102",                          // volume, bottle masses
+        "Edit45",  "Edit46",   "Edit47",   "Label105", "Label103",  // box size and masses
+        "UpDown3", "Edit29",   "Label109", "Label107",              // pallet
+        "Edit40",  "Edit12",   "Edit23",   "Edit13",                // bottle mass or wall, glass cost or price
+        "Edit35",  "Edit17",   "Edit36",   "Edit15",   "Edit37",    // box and lattice costs or prices
+        "Edit50",  "Label77",                                       // the best turning angle
     };
     return controls;
 }
@@ -52,7 +52,8 @@ QString InputText(const DesignParameters& parameters, const char* control) {
 
 std::vector<ResultControl> ResolveResultControls(const std::vector<const char*>& controls) {
     std::vector<ResultControl> resolved;
-    for (const char* control : controls) resolved.push_back({control, FindDesignParameterField(QLatin1String(control))});
+    for (const char* control : controls)
+        resolved.push_back({control, FindDesignParameterField(QLatin1String(control))});
     return resolved;
 }
 

@@ -77,8 +77,8 @@ TEST(DesignFileTest, ReadsLikeTheWindowsRestore) {
         if (n == 30) line = "07";    // a whole number in range moves the position, the text stays
         if (n == 50) line = "true";  // only "1" checks a check box
         if (n == 51) line = "1";
-        if (n == 62) line = "5";     // an item beyond the radio group leaves it
-        if (n == 63) line = "-1";    // no item
+        if (n == 62) line = "5";   // an item beyond the radio group leaves it
+        if (n == 63) line = "-1";  // no item
         content += line + "\r\n";
     }
     EnterDesignFileContent(content, p);
@@ -115,6 +115,6 @@ TEST(DesignFileTest, AShortFileFailsAtTheFirstRadioGroupWithTheCheckBoxesCleared
     DesignParameters p;
     EXPECT_THROW(EnterDesignFileContent(content, p), EConvertError);
     EXPECT_EQ(p.glassDensity, "");  // Edit41 emptied
-    EXPECT_FALSE(p.useGlass);        // CheckBox8 unchecked
-    EXPECT_EQ(p.boxType, 0);         // RadioGroup1 not reached
+    EXPECT_FALSE(p.useGlass);       // CheckBox8 unchecked
+    EXPECT_EQ(p.boxType, 0);        // RadioGroup1 not reached
 }
