@@ -50,7 +50,12 @@ void TFBottle::ShowDesignCaption() {
 void TFBottle::DesignSaved(const QString& fileName, const QByteArray& content) {
     designFile_ = QFileInfo(fileName).absoluteFilePath();
     savedDesign_ = content;
-    NoteRecentDesignFile(designFile_);
+    try {
+        NoteRecentDesignFile(designFile_);
+    } catch (const AppError&) {
+        // The list of recent files is a convenience: a settings file that cannot be written does
+        // not undo a save or an opening that succeeded.
+    }
     ShowDesignCaption();
     emit designFilesChanged();
 }
