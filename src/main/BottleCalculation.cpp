@@ -86,29 +86,39 @@ DesignParameters TFBottle::ReadParameters() const {
                 break;
         }
     }
+    for (std::size_t i = 0; i < PositionEditControls.size(); ++i) {
+        const QString text = static_cast<QLineEdit*>(Control(PositionEditControls[i]))->text();
+        if (text != PositionEditText(p, static_cast<int>(i))) p.positionTexts[i] = text;
+    }
     p.manualBoxSize = FManualBoxDimensions;
     return p;
 }
 
 void TFBottle::ApplyParameters(const DesignParameters& parameters) {
     DesignParameters p = parameters;
-    for (const DesignParameterField& field : DesignParameterFields()) {
-        QWidget* control = Control(field.control);
-        switch (field.kind) {
-            case DesignParameterField::Text:
-                static_cast<QLineEdit*>(control)->setText(*field.text(p));
-                break;
-            case DesignParameterField::Flag:
-                static_cast<QCheckBox*>(control)->setChecked(*field.flag(p));
-                break;
-            case DesignParameterField::Item:
-                static_cast<RadioGroup*>(control)->setItemIndex(*field.number(p));
-                break;
-            case DesignParameterField::Position:
-                static_cast<UpDown*>(control)->setPosition(*field.number(p));
-                break;
+    // Positions first: setting one writes its number into the bound edit, and the edit's own text
+    // (Edit50's angle, a text typed into Edit30) comes after it.
+    for (const bool positions : {true, false})
+        for (const DesignParameterField& field : DesignParameterFields()) {
+            if ((field.kind == DesignParameterField::Position) != positions) continue;
+            QWidget* control = Control(field.control);
+            switch (field.kind) {
+                case DesignParameterField::Text:
+                    static_cast<QLineEdit*>(control)->setText(*field.text(p));
+                    break;
+                case DesignParameterField::Flag:
+                    static_cast<QCheckBox*>(control)->setChecked(*field.flag(p));
+                    break;
+                case DesignParameterField::Item:
+                    static_cast<RadioGroup*>(control)->setItemIndex(*field.number(p));
+                    break;
+                case DesignParameterField::Position:
+                    static_cast<UpDown*>(control)->setPosition(*field.number(p));
+                    break;
+            }
         }
-    }
+    for (std::size_t i = 0; i < PositionEditControls.size(); ++i)
+        if (p.positionTexts[i]) static_cast<QLineEdit*>(Control(PositionEditControls[i]))->setText(*p.positionTexts[i]);
     // Writing the box size is no typing of it: the set's own flag says whether it is manual.
     FManualBoxDimensions = p.manualBoxSize;
 }
@@ -170,9 +180,7 @@ EnteredMeasures TFBottle::ReadEnteredMeasures() const {
 }
 
 double TFBottle::DrawnHalfWidth(const FillLevelResult& level, double k) const {
-    // The front view shows the bottle's length, k times its width, below the round neck.
-    const bool front = RadioGroup6->itemIndex() == 0;
-    return level.inBody && front ? level.x * k : level.x;
+    return rz::DrawnHalfWidth(level, k, RadioGroup6->itemIndex());
 }
 
 void TFBottle::ShowEvaluationPicture(const VariantEvaluation& evaluation, double kk, const VariantEvaluator& model) {

@@ -39,6 +39,7 @@ void TFBottle::ConnectHandlers() {
     connect(N1, &QAction::triggered, this, [this] { Guarded([this] { N1Click(); }); });
     connect(C1, &QAction::triggered, this, [this] { Guarded([this] { C1Click(); }); });
     connect(N2, &QAction::triggered, this, [this] { Guarded([this] { N2Click(); }); });
+    connect(AddToComparison, &QAction::triggered, this, [this] { Guarded([this] { AddToComparisonClick(); }); });
     connect(Image4, &ImageView::contextMenuRequested, this, [this](const QPoint& at) { PopupMenu1->popup(at); });
     ConnectBottleDrawingMenu();
 }

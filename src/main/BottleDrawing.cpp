@@ -9,26 +9,7 @@
 
 using namespace rz;
 
-OutlineInput TFBottle::DrawnMeasures(double kk, double kh) const {
-    const EnteredMeasures m = ReadEnteredMeasures();
-    OutlineInput in;
-    // The front view shows the lengths (k times the widths), the side view the widths; a flat
-    // bottle seen from the side has the constant depth D1. The neck is round and never scaled.
-    const bool front = RadioGroup6->itemIndex() == 0;
-    const double k = StrToFloat(Edit48->text());
-    const bool flatSide = !front && RadioGroup4->itemIndex() == 3;
-    for (int i = 0; i < 5; ++i) {
-        const double body = flatSide ? m.D[0] : m.D[i];
-        const bool scaled = i > 0 || !CheckBox1->isChecked();
-        in.D[i] = body * (front ? k : 1) * (scaled ? 1 + kk : 1);
-    }
-    in.D[5] = m.D[5];
-    for (int i = 0; i < 6; ++i) in.H[i] = m.H[i] * kh;
-    in.h = m.h * kh;
-    in.hb = StrToFloat(Edit11->text());
-    in.t = StrToFloat(Edit12->text());
-    return in;
-}
+OutlineInput TFBottle::DrawnMeasures(double kk, double kh) const { return DrawnMeasuresOf(ReadParameters(), kk, kh); }
 
 void TFBottle::Button7Click() {
     const OutlineInput drawn = DrawnMeasures(0, 1);

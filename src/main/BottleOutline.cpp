@@ -4,17 +4,27 @@
 
 #include "platform/Canvas.h"
 #include "platform/CheckedMath.h"
+#include "platform/NumberFormat.h"
 
 namespace rz {
 
-OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
-    Canvas canvas(picture);
-    const int w = picture.width();
-    const int hpx = picture.height();
-    canvas.brush.color = Colors::BtnFace;
-    canvas.FillRect(0, 0, w, hpx);
-    canvas.pen = CanvasPen{Colors::Red, 1, Qt::SolidLine};
+namespace {
 
+// Follows the outline without painting: the pen's place is all the outline asks of it.
+class NoPen {
+public:
+    void MoveTo(int x, int y) { at_ = {x, y}; }
+    void LineTo(int x, int y) { at_ = {x, y}; }
+    void Arc(int, int, int, int, int, int, int, int) {}
+    QPoint PenPos() const { return at_; }
+
+private:
+    QPoint at_;
+};
+
+// The outline's arithmetic, in its order, with each stroke handed to the pen.
+template <class Pen>
+OutlinePlacement TraceOutline(Pen& canvas, int w, int hpx, const OutlineInput& in) {
     OutlinePlacement at;
     const double Dmax = MaxDiameter(in.D);
     at.scale = std::min(Div(hpx, in.h + 10), Div(w, (Dmax + 10) * 2));
@@ -77,13 +87,61 @@ OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
     return at;
 }
 
+}  // namespace
+
+OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& in) {
+    Canvas canvas(picture);
+    canvas.brush.color = Colors::BtnFace;
+    canvas.FillRect(0, 0, picture.width(), picture.height());
+    canvas.pen = CanvasPen{Colors::Red, 1, Qt::SolidLine};
+    return TraceOutline(canvas, picture.width(), picture.height(), in);
+}
+
+OutlinePlacement PlaceBottleOutline(int width, int height, const OutlineInput& in) {
+    NoPen pen;
+    return TraceOutline(pen, width, height, in);
+}
+
+OutlineInput DrawnMeasuresOf(const DesignParameters& p, double kk, double kh) {
+    // Read in the order the window reads its edits, so that of several bad texts the same one stops it.
+    const double h = StrToFloat(p.height);
+    std::array<double, 6> D{}, H{};
+    for (int i = 0; i < 6; ++i) D[i] = StrToFloat(p.diameters[i]);
+    for (int i = 0; i < 6; ++i) H[i] = StrToFloat(p.stationHeights[i]);
+    OutlineInput in;
+    // The front view shows the lengths (k times the widths), the side view the widths; a flat
+    // bottle seen from the side has the constant depth D1. The neck is round and never scaled.
+    const bool front = p.viewIndex == 0;
+    const double k = StrToFloat(p.compression);
+    const bool flatSide = !front && p.shapeIndex == 3;
+    for (int i = 0; i < 5; ++i) {
+        const double body = flatSide ? D[0] : D[i];
+        const bool scaled = i > 0 || !p.fixBottom;
+        in.D[i] = body * (front ? k : 1) * (scaled ? 1 + kk : 1);
+    }
+    in.D[5] = D[5];
+    for (int i = 0; i < 6; ++i) in.H[i] = H[i] * kh;
+    in.h = h * kh;
+    in.hb = StrToFloat(p.pushUp);
+    in.t = StrToFloat(p.wall);
+    return in;
+}
+
+double DrawnHalfWidth(const FillLevelResult& level, double k, int viewIndex) {
+    // The front view shows the bottle's length, k times its width, below the round neck.
+    return level.inBody && viewIndex == 0 ? level.x * k : level.x;
+}
+
+LevelLinePixels PlaceLevelLine(const OutlinePlacement& at, double h, double y, double x) {
+    return {PixelOf((h - y) * at.scale), PixelOf(x * at.scale)};
+}
+
 void DrawLevelLine(QImage& picture, const OutlinePlacement& at, double h, double y, double x) {
     Canvas canvas(picture);
     canvas.pen = CanvasPen{Colors::Green, 1, Qt::SolidLine};
-    const int rowY = PixelOf((h - y) * at.scale);
-    const int halfX = PixelOf(x * at.scale);
-    canvas.MoveTo(at.cx - halfX, rowY);
-    canvas.LineTo(at.cx + halfX, rowY);
+    const LevelLinePixels line = PlaceLevelLine(at, h, y, x);
+    canvas.MoveTo(at.cx - line.halfX, line.y);
+    canvas.LineTo(at.cx + line.halfX, line.y);
 }
 
 }  // namespace rz

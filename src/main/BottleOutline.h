@@ -5,6 +5,7 @@
 #include <array>
 
 #include "bottle/BottleGeometry.h"
+#include "bottle/DesignParameters.h"
 
 namespace rz {
 
@@ -26,5 +27,19 @@ struct OutlinePlacement {
 OutlinePlacement DrawBottleOutline(QImage& picture, const OutlineInput& input);
 // The green fill level line of half width x at height y of a bottle of height h.
 void DrawLevelLine(QImage& picture, const OutlinePlacement& placement, double h, double y, double x);
+
+// What drawing the outline on a picture of that size computes, without painting: the same
+// placement, and the same fault where drawing it would fail.
+OutlinePlacement PlaceBottleOutline(int width, int height, const OutlineInput& input);
+// The level line's row and half width in pixels.
+struct LevelLinePixels {
+    int y = 0, halfX = 0;
+};
+LevelLinePixels PlaceLevelLine(const OutlinePlacement& placement, double h, double y, double x);
+
+// The measures as the chosen view draws them, diameters scaled by 1 + kk and heights by kh.
+OutlineInput DrawnMeasuresOf(const DesignParameters& parameters, double kk, double kh);
+// The half width of the level line as the view draws it.
+double DrawnHalfWidth(const FillLevelResult& level, double k, int viewIndex);
 
 }  // namespace rz

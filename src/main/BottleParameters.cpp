@@ -1,14 +1,11 @@
-// bottle.ini: the window's inputs from one run to the next, one value per line in a fixed order.
-#include <QCheckBox>
+// bottle.ini: the window's inputs from one run to the next, in the design file format.
 #include <QFile>
 #include <QLineEdit>
 
+#include "bottle/DesignFile.h"
 #include "main/BottleWindow.h"
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
-#include "platform/NumberFormat.h"
-#include "platform/RadioGroup.h"
-#include "platform/UpDown.h"
 
 using namespace rz;
 
@@ -16,28 +13,9 @@ namespace {
 const QString kFileName = QStringLiteral("bottle.ini");
 }
 
-// Lines 1 to 49 are Edit1 ... Edit49, then the check boxes and radio groups below, then line 68.
-std::vector<QCheckBox*> TFBottle::SavedCheckBoxes() const {
-    return {CheckBox1, CheckBox2, CheckBox3, CheckBox4,  CheckBox5,  CheckBox6,
-            CheckBox9, CheckBox7, CheckBox8, CheckBox10, CheckBox11, CheckBox12};
-}
-
-std::vector<RadioGroup*> TFBottle::SavedRadioGroups() const {
-    return {RadioGroup1, RadioGroup2, RadioGroup3, RadioGroup4, RadioGroup5, RadioGroup6};
-}
-
-QLineEdit* TFBottle::EditNumber(int n) const { return findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(n)); }
-
 void TFBottle::C1Click() {
-    QByteArray content;
-    auto line = [&content](const QString& text) { content += text.toLocal8Bit() + "\r\n"; };
-    for (int n = 1; n <= 49; ++n) line(EditNumber(n)->text());
-    for (QCheckBox* box : SavedCheckBoxes()) line(box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (RadioGroup* group : SavedRadioGroups()) line(QString::number(group->itemIndex()));
-    // Lines added later come last, so that a file of an older version still loads.
-    line(DensestLayerCheckBox->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     // A failed save keeps the previous file whole.
-    WriteFileAtomically(kFileName, content);
+    WriteFileAtomically(kFileName, DesignFileContent(ReadParameters()));
 }
 
 void TFBottle::N2Click() {
@@ -45,26 +23,20 @@ void TFBottle::N2Click() {
     if (!file.exists()) return;
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("I/O error: cannot read %1 (%2)").arg(kFileName, file.errorString()));
-    const QString text = QString::fromLocal8Bit(file.readAll());
-    QStringList lines = text.split(QStringLiteral("\n"));
-    for (QString& l : lines)
-        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
-    int next = 0;
-    // Reading past the end yields empty lines.
-    auto read = [&]() { return next < lines.size() ? lines[next++] : (++next, QString()); };
-    if (!lines.isEmpty() && lines.back().isEmpty() && text.endsWith(QLatin1Char('\n'))) lines.removeLast();
-
-    for (int n = 1; n <= 49; ++n) {
-        const QString value = read();
-        if (n == 19)
-            UpDown1->setPosition(StrToInt(value));
-        else if (n == 20)
-            UpDown2->setPosition(StrToInt(value));
-        else
-            EditNumber(n)->setText(value);
+    DesignParameters p = ReadParameters();
+    const auto boxSize = p.boxSize;
+    // What was entered up to a bad line stays entered, as it does control by control.
+    auto enter = [&] {
+        // Restoring another box size is an edit of it once the box edits are watched (after the
+        // window's creation), as typing it is.
+        if (boxEditsWatched_ && p.boxSize != boxSize) p.manualBoxSize = true;
+        ApplyParameters(p);
+    };
+    try {
+        EnterDesignFileContent(file.readAll(), p);
+    } catch (...) {
+        enter();
+        throw;
     }
-    for (QCheckBox* box : SavedCheckBoxes()) box->setChecked(read() == QStringLiteral("1"));
-    for (RadioGroup* group : SavedRadioGroups()) group->setItemIndex(StrToInt(read()));
-    // Line 68: absent from older files, whose empty line leaves the densest layer off.
-    DensestLayerCheckBox->setChecked(read() == QStringLiteral("1"));
+    enter();
 }

@@ -53,6 +53,8 @@ void TFBottle::FormCreate() {
     // Connected after the restore so that restoring the box size is not a user edit.
     for (QLineEdit* edit : {Edit45, Edit46, Edit47})
         connect(edit, &QLineEdit::textChanged, this, [this] { BoxDimensionChange(); });
+    boxEditsWatched_ = true;
+    WatchDesignChanges();
 }
 
 void TFBottle::BoxDimensionChange() {
@@ -153,6 +155,10 @@ bool TFBottle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFBottle::closeEvent(QCloseEvent* event) {
+    if (!ConfirmDesignClose()) {
+        event->ignore();
+        return;
+    }
     // A failed save is reported; the window still closes so that it never traps the user.
     if (options_.saveOnClose) Guarded([this] { FormClose(); });
     event->accept();

@@ -18,6 +18,7 @@
 #include "box/Gost9142.h"
 #include "platform/CommandGuard.h"
 #include "platform/OwnComponents.h"
+#include "reports/DesignComparison.h"
 
 class QCheckBox;
 class QLabel;
@@ -98,6 +99,27 @@ public:
     void ApplyParameters(const rz::DesignParameters& parameters);
     bool manualBoxDimensions() const { return FManualBoxDimensions; }
 
+    // Design files (bottle.ini's format). The open file names the window; closing asks before
+    // its unsaved changes are lost.
+    void OpenDesignClick();
+    // `confirm`: ask first about the unsaved changes of the design open now.
+    void OpenDesignFile(const QString& fileName, bool confirm = true);
+    bool SaveDesignClick();    // the open file, or a new one; false when nothing was saved
+    bool SaveDesignAsClick();  // false when the user cancelled
+    // Asks whether to save the open design's changes: false when the user cancels.
+    bool ConfirmDesignClose();
+    const QString& DesignFile() const { return designFile_; }
+    bool DesignModified() const;
+
+    // The designs compared side by side; "Добавить в сравнение" adds this one.
+    rz::DesignComparison& Comparison() { return comparison_; }
+    void AddToComparisonClick();
+    void ComparisonClick();  // opens the comparison window
+
+signals:
+    void designFilesChanged();  // another design file is open, or the recent files changed
+
+public:
     // Controls (object names equal the member names).
     QTabWidget* PageControl1 = nullptr;
     rz::TabSheet *TabSheet1 = nullptr, *TabSheet2 = nullptr, *TabSheet3 = nullptr, *TabSheet4 = nullptr,
@@ -140,6 +162,7 @@ public:
     QAction *N1 = nullptr, *C1 = nullptr, *N2 = nullptr;
     QMenu* PopupMenu3 = nullptr;  // Image2 and Image3: N3, N4
     QAction *N3 = nullptr, *N4 = nullptr;
+    QAction* AddToComparison = nullptr;  // PopupMenu2
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -188,10 +211,11 @@ private:
     // The last search's graph drawn again on Image4's new picture.
     void RedrawSearchGraph();
 
-    // The controls of bottle.ini in file order after the 49 edits.
-    std::vector<QCheckBox*> SavedCheckBoxes() const;
-    std::vector<rz::RadioGroup*> SavedRadioGroups() const;
-    QLineEdit* EditNumber(int n) const;
+    void WatchDesignChanges();
+    void ShowDesignModified();
+    void ShowDesignCaption();
+    void SaveDesign(const QString& fileName);
+    void DesignSaved(const QString& fileName, const QByteArray& content);
 
     class CalculationView;
     class SearchView;
@@ -208,6 +232,11 @@ private:
     std::vector<int> arrangementCounts_;
     bool FUpdatingBoxDimensions = false;
     bool FManualBoxDimensions = false;
+    bool boxEditsWatched_ = false;  // BoxDimensionChange is connected
+    QString designFile_;            // absolute path of the open design file; empty when none
+    QByteArray savedDesign_;        // its content as saved or opened (and calculated)
+    rz::DesignComparison comparison_;
+    int snapshotCount_ = 0;  // designs of no file added to the comparison
     bool shownOnce_ = false;
     bool returningFromCommonDialog_ = false;
     bool activatedOnce_ = false;

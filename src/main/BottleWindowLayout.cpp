@@ -82,6 +82,7 @@ void TFBottle::BuildControls() {
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     C1 = MenuItem(PopupMenu2, "C1", "Cохранить параметры");  // the first letter is a Latin C
     N2 = MenuItem(PopupMenu2, "N2", "Восстановить параметры");
+    AddToComparison = MenuItem(PopupMenu2, "AddToComparison", "Добавить в сравнение");
 
     // The unit labels designed as "val" that every activation sets to the currency.
     const int units[] = {20, 26, 40, 41, 80, 82, 83, 84, 85, 86, 87, 88, 89, 91, 93};

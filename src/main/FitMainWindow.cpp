@@ -8,9 +8,14 @@
 
 namespace rz {
 
+QString MainWindowTitle(const QWidget* window) {
+    const QString design = window->property(DesignCaptionProperty).toString();
+    return design.isEmpty() ? QStringLiteral("Rurozorer") : QStringLiteral("Rurozorer — ") + design;
+}
+
 void FitMainWindow(QWidget* window) {
     if (!window) return;
-    window->setWindowTitle(QStringLiteral("Rurozorer"));
+    window->setWindowTitle(MainWindowTitle(window));
     auto* scroll = window->findChild<QScrollArea*>(QStringLiteral("ClientScroll"));
     QWidget* content = scroll && scroll->widget() ? scroll->widget() : window;
 

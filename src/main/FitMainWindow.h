@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 class QWidget;
 
 namespace rz {
@@ -7,5 +9,10 @@ namespace rz {
 // 96 dpi) as far as the screen's work area allows; scroll bars give access to the rest. The
 // window never shrinks. The client is the scroll area named "ClientScroll" when the window has one.
 void FitMainWindow(QWidget* window);
+
+// The window's dynamic property naming the open design after the program's name.
+inline constexpr const char* DesignCaptionProperty = "designCaption";
+// "Rurozorer", or "Rurozorer — " and the property's text when it has one.
+QString MainWindowTitle(const QWidget* window);
 
 }  // namespace rz

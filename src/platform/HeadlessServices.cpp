@@ -34,6 +34,22 @@ QString HeadlessServices::AskFolder(QWidget*, const QString& title, const QStrin
     return answer;
 }
 
+QString HeadlessServices::AskOpenFileName(QWidget*, const QString& title, const QString&) {
+    openDialogTitles << title;
+    if (openAnswers.empty()) return QString();
+    QString answer = openAnswers.front();
+    openAnswers.pop_front();
+    return answer;
+}
+
+Answer HeadlessServices::AskYesNoCancel(QWidget*, const QString& text) {
+    questions << text;
+    if (questionAnswers.empty()) return Answer::Cancel;
+    const Answer answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
+}
+
 bool HeadlessServices::OpenDocument(const QString& path) {
     openedDocuments << path;
     return documentsOpen;

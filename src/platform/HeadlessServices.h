@@ -31,6 +31,10 @@ public:
     std::deque<QString> saveAnswers;  // empty queue: the user cancels
     QStringList folderDialogTitles;
     std::deque<QString> folderAnswers;  // empty queue: the user cancels
+    QStringList openDialogTitles;
+    std::deque<QString> openAnswers;  // empty queue: the user cancels
+    QStringList questions;
+    std::deque<Answer> questionAnswers;  // empty queue: Cancel
     QStringList openedDocuments;
     bool documentsOpen = true;  // false: no application opens documents
     // Called with each modal window, while it exists, instead of running its loop; returns the
@@ -48,6 +52,8 @@ public:
     QString AskSaveFileName(QWidget* parent, const QString& title, const QString& suggestedName, const QString& filter,
                             const QString& defaultExtension) override;
     QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) override;
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter) override;
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override;
     bool OpenDocument(const QString& path) override;
     int ShowModal(QDialog* dialog) override;
     std::uint64_t TickCountMs() override { return tick; }

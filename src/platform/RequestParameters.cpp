@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "bottle/ControlValues.h"
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
 #include "platform/OwnComponents.h"
@@ -66,13 +67,6 @@ private:
     std::vector<Control> controls_;
 };
 
-bool CheckedValue(const QString& value) {
-    const QString v = value.trimmed();
-    if (v.compare(QStringLiteral("true"), Qt::CaseInsensitive) == 0) return true;
-    double number = 0;
-    return TryStrToFloat(v, number) && number != 0;
-}
-
 // Enters the value into the control as a user would; false when it is no input control (or gone).
 bool ApplyControlValue(QWidget* component, const QString& value) {
     if (auto* edit = qobject_cast<QLineEdit*>(component)) {
@@ -81,11 +75,7 @@ bool ApplyControlValue(QWidget* component, const QString& value) {
         const bool checked = CheckedValue(value);
         if (box->isChecked() != checked) box->click();
     } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
-        int index = 0;
-        if (!TryStrToInt(value, index)) index = 0;
-        if (index < 0) index = -1;
-        if (index >= group->count()) index = group->count() - 1;
-        group->selectAsUser(index);
+        group->selectAsUser(RequestedItemIndex(value, group->count()));
     } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
         int position = 0;
         if (TryStrToInt(value, position)) upDown->setPosition(position);

@@ -34,6 +34,17 @@ public:
     QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) override {
         return QFileDialog::getExistingDirectory(parent, title, startFolder);
     }
+    QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter) override {
+        return QFileDialog::getOpenFileName(parent, title, QString(), filter);
+    }
+    Answer AskYesNoCancel(QWidget* parent, const QString& text) override {
+        QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
+                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        return answer == QMessageBox::Yes ? Answer::Yes : answer == QMessageBox::No ? Answer::No : Answer::Cancel;
+    }
     bool OpenDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     int ShowModal(QDialog* dialog) override { return dialog->exec(); }
     std::uint64_t TickCountMs() override {

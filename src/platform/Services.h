@@ -15,6 +15,8 @@ namespace rz {
 
 // Plain: no icon; Information and Error: the icon of that kind.
 enum class MessageKind { Plain, Information, Error };
+// The answer to a question with the buttons Yes, No and Cancel; closing the box is Cancel.
+enum class Answer { Yes, No, Cancel };
 
 class Services {
 public:
@@ -27,6 +29,10 @@ public:
                                     const QString& filter, const QString& defaultExtension) = 0;
     // Asks for an existing folder, starting at startFolder; an empty result means the user cancelled.
     virtual QString AskFolder(QWidget* parent, const QString& title, const QString& startFolder) = 0;
+    // Asks for an existing file to open; an empty result means the user cancelled.
+    virtual QString AskOpenFileName(QWidget* parent, const QString& title, const QString& filter) = 0;
+    // A question with the buttons Yes, No and Cancel.
+    virtual Answer AskYesNoCancel(QWidget* parent, const QString& text) = 0;
     // Opens the file with the application the system associates with it.
     virtual bool OpenDocument(const QString& path) = 0;
     // Shows a window modally and returns its result code.

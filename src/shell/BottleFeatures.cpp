@@ -22,6 +22,7 @@
 #include "reports/DutySettings.h"
 #include "platform/Localization.h"
 #include "platform/RequestFile.h"
+#include "shell/DesignMenu.h"
 #include "reports/ReportExport.h"
 #include "shell/DutySettingsDialog.h"
 #include "shell/SplashForm.h"
@@ -139,6 +140,8 @@ void TBottleFeatureController::BuildMenus() {
     FHelpMenu->addAction(FAboutItem);
     connect(FAboutItem, &QAction::triggered, this, [this] { Guarded([this] { AboutItemClick(); }); });
 
+    designMenu_ = AttachDesignMenu(FMainMenu, FForm);
+
     BuildLanguageMenu();
     // The content below the bar gets its new height now, so that fitting the window to its content
     // counts the bar's height.
@@ -182,6 +185,7 @@ void TBottleFeatureController::UpdateMenuCaptions() {
     FHelpMenu->setTitle(LocalizedText(kHelpCaption));
     FUserGuideItem->setText(LocalizedText(kUserGuideCaption));
     FAboutItem->setText(LocalizedText(kAboutCaption));
+    if (designMenu_) designMenu_->UpdateCaptions();
 }
 
 void TBottleFeatureController::CheckLanguageItems(const QString& fileName) {

@@ -15,6 +15,9 @@ class QMenu;
 class QMenuBar;
 class QTimer;
 class QWidget;
+namespace rz {
+class DesignMenu;
+}
 
 // Outside namespace rz so that metaObject()->className() is the plain component class name.
 class TBottleFeatureController : public QObject {
@@ -64,6 +67,7 @@ public:
     QMenu* HelpMenu() const { return FHelpMenu; }
     QAction* UserGuideItem() const { return FUserGuideItem; }
     QAction* AboutItem() const { return FAboutItem; }
+    rz::DesignMenu* DesignsMenu() const { return designMenu_; }
     QTimer* Timer() const { return FTimer; }
     const QStringList& LanguageFiles() const { return FLanguageFiles; }
     const QStringList& LanguageNames() const { return FLanguageNames; }
@@ -89,6 +93,7 @@ private:
     QAction* FDutyMenu = nullptr;
     QMenu* FPackagingMenu = nullptr;
     QAction* FBoxArrangementItem = nullptr;  // clicks the main window's BoxArrangementButton
+    rz::DesignMenu* designMenu_ = nullptr;  // design files and the comparison, after the help menu
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed
     // The inbox: whether its request has been written completely, the claims of a stopped

@@ -508,9 +508,11 @@ TEST_F(BottleWindowLayoutTest, UnitLabelsMenusAndFonts) {
         EXPECT_EQ(window->UnitLabels[i]->objectName(), QStringLiteral("Label%1").arg(units[i]));
     }
 
-    ASSERT_EQ(window->PopupMenu2->actions().size(), 2);
+    ASSERT_EQ(window->PopupMenu2->actions().size(), 3);
     EXPECT_EQ(window->PopupMenu2->actions()[0], window->C1);
     EXPECT_EQ(window->PopupMenu2->actions()[1], window->N2);
+    EXPECT_EQ(window->PopupMenu2->actions()[2], window->AddToComparison);
+    EXPECT_EQ(window->AddToComparison->text(), Utf8("Добавить в сравнение"));
     EXPECT_EQ(window->C1->text(), Utf8("Cохранить параметры"));
     EXPECT_EQ(window->C1->text()[0], QLatin1Char('C'));
     EXPECT_EQ(window->N2->text(), Utf8("Восстановить параметры"));

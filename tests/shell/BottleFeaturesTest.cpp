@@ -36,6 +36,7 @@ const QByteArray kEnglish =
     "Помощь=Help\n"
     "Руководство пользователя=User guide\n"
     "О программе=About\n"
+    "Варианты=Designs\n"
     "Файл руководства пользователя не найден=User guide file not found\n"
     "Language=Sprache\n"  // must not reach the Language menu
     "расчет критерия=Calculate criterion\n";
@@ -131,7 +132,8 @@ TEST_F(BottleFeaturesTest, MenuBarHoldsTheItemsInOrderWithNamesCaptionsAndStates
                                    {"ReportsMenu", "Отчёты", true, true},
                                    {"PackagingMenu", "Упаковка", true, true},
                                    {"DutyMenu", "Режим дежурства", true, false},
-                                   {"HelpMenu", "Помощь", true, true}});
+                                   {"HelpMenu", "Помощь", true, true},
+                                   {"DesignsMenu", "Варианты", true, true}});
     ExpectEntries(controller->ReportsMenu()->actions(),
                   {{"CriterionReportItem", "Расчёт критерия", false, false},
                    {"OptimizationReportItem", "Поиск оптимального диаметра", false, false}});
@@ -174,7 +176,8 @@ TEST_F(BottleFeaturesTest, StartUpWithEnglishInTheSettingsShowsEnglishChecked) {
                                    {"ReportsMenu", "Reports", true, true},
                                    {"PackagingMenu", "Packaging", true, true},
                                    {"DutyMenu", "Duty mode", true, false},
-                                   {"HelpMenu", "Help", true, true}});
+                                   {"HelpMenu", "Help", true, true},
+                                   {"DesignsMenu", "Designs", true, true}});
     EXPECT_EQ(controller->CriterionReportItem()->text(), "Criterion calculation");
     EXPECT_EQ(controller->AboutItem()->text(), "About");
     EXPECT_EQ(window->Button2->text(), "Calculate criterion");

@@ -52,6 +52,14 @@ TEST(BatchArguments, WhatCannotBeDoneIsRefusedWithOneLine) {
         {{"--duty", "--search"}, "--search does not go with --duty"},
         {{"--duty", "--once", "--once"}, "--once is given twice"},
         {{"r.ini", ""}, "an empty argument"},
+        {{"--range", "d.csv"}, "--range needs --out RESULTS.csv"},
+        {{"--range", "d.csv", "--out", "o.csv", "r.ini"}, "--range takes its designs from d.csv, not r.ini"},
+        {{"--range", "d.csv", "--out", "o.csv", "--jobs", "0"}, "--jobs needs a number of threads, not 0"},
+        {{"--range", "d.csv", "--out", "o.csv", "--json"}, "--json does not go with --range"},
+        {{"--jobs", "2", "r.ini"}, "--jobs needs --range"},
+        {{"--compare"}, "--compare needs design files"},
+        {{"--compare", "--search", "a.ini", "b.ini"}, "--search does not go with --compare"},
+        {{"--duty", "--range", "d.csv"}, "--range does not go with --duty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -89,6 +97,18 @@ TEST(BatchArguments, EveryOptionStillPutsItsValueWhereTheRunTakesIt) {
     BatchOptions duty;
     ASSERT_EQ(ParseArguments({"--once", "--duty"}, duty), "");
     EXPECT_TRUE(duty.duty && duty.once);
+
+    BatchOptions range;
+    ASSERT_EQ(ParseArguments({"--out", "o.csv", "--search", "--jobs", "3", "--range", "d.csv"}, range), "");
+    EXPECT_EQ(range.range, "d.csv");
+    EXPECT_EQ(range.out, "o.csv");
+    EXPECT_EQ(range.jobs, 3);
+    EXPECT_TRUE(range.run.search);
+
+    BatchOptions compare;
+    ASSERT_EQ(ParseArguments({"a.ini", "--compare", "b.ini", "--json"}, compare), "");
+    EXPECT_EQ(compare.compareFiles, (QStringList{"a.ini", "b.ini"}));
+    EXPECT_TRUE(compare.json);
 }
 
 TEST(BatchArguments, HelpAnywhereAsksForTheUsageWhichNamesEveryOption) {

@@ -40,10 +40,21 @@ OptionRow ExportOption(const QString& kind, QString value, QStringList windows, 
     return row;
 }
 
-OptionRow Flag(QString name, Mode mode, QString help, std::function<void(BatchOptions&)> set) {
+// A row for an option of the range run whose one value is a file.
+OptionRow FileOptionOf(QString name, QString value, QString help, QString BatchOptions::*field) {
     OptionRow row;
     row.name = std::move(name);
-    row.mode = mode;
+    row.values = {std::move(value)};
+    row.modes = {Mode::Range};
+    row.help = std::move(help);
+    row.take = [field](BatchOptions& options, const QStringList& values) { options.*field = values[0]; };
+    return row;
+}
+
+OptionRow Flag(QString name, QList<Mode> modes, QString help, std::function<void(BatchOptions&)> set) {
+    OptionRow row;
+    row.name = std::move(name);
+    row.modes = std::move(modes);
     row.help = std::move(help);
     row.take = [set = std::move(set)](BatchOptions& options, const QStringList&) { set(options); };
     return row;
@@ -52,11 +63,12 @@ OptionRow Flag(QString name, Mode mode, QString help, std::function<void(BatchOp
 std::vector<OptionRow> MakeTable() {
     const QStringList anyWindow = WindowNames();
     std::vector<OptionRow> table;
-    table.push_back(Flag(QStringLiteral("--search"), Mode::Request,
+    table.push_back(Flag(QStringLiteral("--search"), {Mode::Request, Mode::Range},
                          QStringLiteral("the optimal diameter search instead of the full calculation"),
                          [](BatchOptions& o) { o.run.search = true; }));
-    table.push_back(Flag(QStringLiteral("--json"), Mode::Request,
-                         QStringLiteral("one JSON object: controls, messages, error, and window when one was opened"),
+    table.push_back(Flag(QStringLiteral("--json"), {Mode::Request, Mode::Compare},
+                         QStringLiteral("one JSON object: controls, messages, error, and window when one was opened; "
+                                        "with --compare the compared designs"),
                          [](BatchOptions& o) { o.json = true; }));
     table.push_back(FileOption(QStringLiteral("--graph"), QStringLiteral("FILE.png"), {},
                                QStringLiteral("save the cost graph (Image4) as PNG"), &RequestRun::graphFile));
@@ -78,7 +90,7 @@ std::vector<OptionRow> MakeTable() {
     table.push_back(
         ExportOption(QStringLiteral("pattern"), QStringLiteral("FILE.json|FILE.csv"), {QStringLiteral("palletizer")},
                      QStringLiteral("the layer pattern for a palletizing robot, JSON or CSV by extension")));
-    OptionRow best = Flag(QStringLiteral("--best"), Mode::Request,
+    OptionRow best = Flag(QStringLiteral("--best"), {Mode::Request},
                           QStringLiteral("add the densest layer pattern found to the window's description"),
                           [](BatchOptions& o) { o.run.windowOptions << QStringLiteral("best"); });
     best.windows = {QStringLiteral("palletizer")};
@@ -101,14 +113,34 @@ std::vector<OptionRow> MakeTable() {
         o.run.reportFile = values[1];
     };
     table.push_back(report);
-    table.push_back(Flag(QStringLiteral("--duty"), Mode::Duty,
+    table.push_back(Flag(QStringLiteral("--duty"), {Mode::Duty},
                          QStringLiteral("the duty station: serve the request files of [Duty] in settings.ini"),
                          [](BatchOptions& o) { o.duty = true; }));
-    table.push_back(Flag(QStringLiteral("--once"), Mode::Duty,
+    table.push_back(Flag(QStringLiteral("--once"), {Mode::Duty},
                          QStringLiteral("look once, answer what is there, and exit"),
                          [](BatchOptions& o) { o.once = true; }));
-    table.push_back(Flag(QStringLiteral("--help"), Mode::Any, QStringLiteral("print this text and exit"),
-                         [](BatchOptions& o) { o.help = true; }));
+    table.push_back(FileOptionOf(QStringLiteral("--range"), QStringLiteral("DESIGNS.csv"),
+                                 QStringLiteral("calculate every design of the table on worker threads"),
+                                 &BatchOptions::range));
+    table.push_back(FileOptionOf(QStringLiteral("--out"), QStringLiteral("RESULTS.csv"),
+                                 QStringLiteral("where the range run writes its table of results"), &BatchOptions::out));
+    OptionRow jobs;
+    jobs.name = QStringLiteral("--jobs");
+    jobs.values = {QStringLiteral("N")};
+    jobs.modes = {Mode::Range};
+    jobs.help = QStringLiteral("worker threads of the range run (default: one per core)");
+    jobs.check = [](const QStringList& values) {
+        bool number = false;
+        const int n = values[0].toInt(&number);
+        return number && n > 0 ? QString() : QStringLiteral("--jobs needs a number of threads, not %1").arg(values[0]);
+    };
+    jobs.take = [](BatchOptions& o, const QStringList& values) { o.jobs = values[0].toInt(); };
+    table.push_back(jobs);
+    table.push_back(Flag(QStringLiteral("--compare"), {Mode::Compare},
+                         QStringLiteral("compare the design files given in place of a request"),
+                         [](BatchOptions& o) { o.compare = true; }));
+    table.push_back(Flag(QStringLiteral("--help"), {Mode::Request, Mode::Duty, Mode::Range, Mode::Compare},
+                         QStringLiteral("print this text and exit"), [](BatchOptions& o) { o.help = true; }));
     return table;
 }
 
@@ -120,12 +152,58 @@ const OptionRow* FindOption(const QString& name) {
 
 bool IsOption(const QString& word) { return word.startsWith(QLatin1String("--")); }
 
+Mode ModeOf(const BatchOptions& options) {
+    if (options.duty) return Mode::Duty;
+    if (!options.range.isEmpty()) return Mode::Range;
+    if (options.compare) return Mode::Compare;
+    return Mode::Request;
+}
+
+// The option that chooses a mode.
+QString ModeOption(Mode mode) {
+    switch (mode) {
+        case Mode::Duty: return QStringLiteral("--duty");
+        case Mode::Range: return QStringLiteral("--range");
+        case Mode::Compare: return QStringLiteral("--compare");
+        case Mode::Request: break;
+    }
+    return QStringLiteral("a request file");
+}
+
+// Where the words that are no options go: the request file, or the design files of --compare.
+QString PlaceFiles(const QStringList& files, BatchOptions& options) {
+    switch (ModeOf(options)) {
+        case Mode::Compare:
+            if (files.isEmpty()) return QStringLiteral("--compare needs design files");
+            options.compareFiles = files;
+            return QString();
+        case Mode::Duty:
+            if (!files.isEmpty())
+                return QStringLiteral("--duty takes its requests from the input folder, not %1").arg(files[0]);
+            return QString();
+        case Mode::Range:
+            if (!files.isEmpty())
+                return QStringLiteral("--range takes its designs from %1, not %2").arg(options.range, files[0]);
+            if (options.out.isEmpty()) return QStringLiteral("--range needs --out RESULTS.csv");
+            return QString();
+        case Mode::Request: break;
+    }
+    if (files.isEmpty()) return QStringLiteral("no request file given");
+    if (files.size() > 1) return QStringLiteral("only one request file may be given: %1 and %2").arg(files[0], files[1]);
+    options.run.requestFile = files[0];
+    return QString();
+}
+
 // The checks between options, once all are read.
 QString CheckTogether(const std::vector<const OptionRow*>& given, const BatchOptions& options) {
+    const Mode mode = ModeOf(options);
     for (const OptionRow* row : given) {
-        if (row->mode == Mode::Duty && !options.duty) return QStringLiteral("%1 needs --duty").arg(row->name);
-        if (row->mode == Mode::Request && options.duty)
-            return QStringLiteral("%1 does not go with --duty").arg(row->name);
+        if (!row->modes.contains(mode)) {
+            if (mode != Mode::Request) return QStringLiteral("%1 does not go with %2").arg(row->name, ModeOption(mode));
+            QStringList choosers;
+            for (Mode wanted : row->modes) choosers << ModeOption(wanted);
+            return QStringLiteral("%1 needs %2").arg(row->name, choosers.join(QStringLiteral(" or ")));
+        }
         if (row->windows.isEmpty()) continue;
         if (options.run.window.isEmpty())
             return QStringLiteral("%1 needs --window %2").arg(row->name, row->windows.join(QLatin1Char('|')));
@@ -136,9 +214,6 @@ QString CheckTogether(const std::vector<const OptionRow*>& given, const BatchOpt
     // A report runs its own calculation: the search for the optimisation report.
     if (!options.run.reportKind.isEmpty() && options.run.search)
         return QStringLiteral("--report runs its own calculation; leave out --search");
-    if (options.duty && !options.run.requestFile.isEmpty())
-        return QStringLiteral("--duty takes its requests from the input folder, not %1").arg(options.run.requestFile);
-    if (!options.duty && options.run.requestFile.isEmpty()) return QStringLiteral("no request file given");
     return QString();
 }
 
@@ -153,6 +228,8 @@ QString UsageText() {
     QString usage = QStringLiteral(
         "usage: rurozorer-batch [OPTION...] REQUEST.ini\n"
         "       rurozorer-batch --duty [--once]\n"
+        "       rurozorer-batch --range DESIGNS.csv --out RESULTS.csv [--search] [--jobs N]\n"
+        "       rurozorer-batch --compare [--json] DESIGN.ini...\n"
         "       rurozorer-batch --help\n"
         "\n"
         "Applies the request's [Parameters] to the main window as a user would, runs the calculation\n"
@@ -178,14 +255,12 @@ QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
         return QString();
     }
     std::vector<const OptionRow*> given;
+    QStringList files;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& word = arguments[i];
         if (!IsOption(word)) {
             if (word.isEmpty()) return QStringLiteral("an empty argument");
-            if (!options.run.requestFile.isEmpty())
-                return QStringLiteral("only one request file may be given: %1 and %2")
-                    .arg(options.run.requestFile, word);
-            options.run.requestFile = word;
+            files << word;
             continue;
         }
         const OptionRow* row = FindOption(word);
@@ -205,7 +280,8 @@ QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
         given.push_back(row);
         options.given << row->name;
     }
-    return CheckTogether(given, options);
+    if (const QString wrong = CheckTogether(given, options); !wrong.isEmpty()) return wrong;
+    return PlaceFiles(files, options);
 }
 
 QString CheckRequestFits(const BatchOptions& options, const IniFile& request) {

@@ -26,21 +26,29 @@ struct BatchOptions {
     bool json = false;
     bool duty = false;  // the headless duty station instead of one request
     bool once = false;  // the station looks once and ends
-    QStringList given;  // the options given, by name
+    QString range;      // --range: the table of designs, its results written to `out`
+    QString out;
+    int jobs = 0;              // worker threads of the range run; 0: one per core
+    bool compare = false;      // --compare: the design files given instead of a request
+    QStringList compareFiles;  // the design files of --compare
+    QStringList given;         // the options given, by name
 };
 
 // One option.
 struct OptionRow {
+    // What the command does; --duty, --range and --compare choose theirs, a request file the
+    // first.
     enum class Mode {
-        Request,  // with a request file
-        Duty,     // with --duty
-        Any,      // alone (--help)
+        Request,  // one request file
+        Duty,     // --duty
+        Range,    // --range
+        Compare,  // --compare
     };
     QString name;         // "--graph"
     QStringList values;   // the words it takes, as the usage names them ("FILE.png"); none: a flag
     QStringList windows;  // the windows of --window it fits; empty: it needs no window
     bool mayRepeat = false;
-    Mode mode = Mode::Request;
+    QList<Mode> modes{Mode::Request};  // the modes it goes with
     QString section;  // a section the request must have ("Gost9142"); empty: none
     QString help;     // one line for --help
     // Why its values cannot be taken (a window that does not exist); empty when they can. None: any.

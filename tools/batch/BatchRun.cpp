@@ -73,6 +73,10 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
         Print(out, UsageText());
     else if (options.duty)
         code = RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
+    else if (!options.range.isEmpty())
+        code = RunRangeBatch(options, err);
+    else if (options.compare)
+        code = RunCompareBatch(options, out, err);
     else
         code = RunOneRequest(options, out, err);
     // Results that did not reach the output are lost: that is a failure, whatever came before.

@@ -1,5 +1,6 @@
 #pragma once
-// The batch command's run: the usage, the duty station, or one request run and printed.
+// The batch command's run: the usage, the duty station, the range run, the comparison of design
+// files, or one request run and printed.
 #include <cstdio>
 
 #include "BatchArguments.h"
@@ -12,5 +13,11 @@ namespace rz::batch {
 int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 // From now on SIGTERM and SIGINT ask the duty station to stop after the request under way.
 void StopOnTerminationSignals();
+// The range run (BatchRange.cpp) and the comparison of design files (BatchCompare.cpp).
+int RunRangeBatch(const BatchOptions& options, std::FILE* err);
+int RunCompareBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
+// The range run (BatchRange.cpp) and the comparison of design files (BatchCompare.cpp).
+int RunRangeBatch(const BatchOptions& options, std::FILE* err);
+int RunCompareBatch(const BatchOptions& options, std::FILE* out, std::FILE* err);
 
 }  // namespace rz::batch

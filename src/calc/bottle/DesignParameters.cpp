@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/NumberFormat.h"
+
 namespace rz {
 
 const std::array<const char*, 6> DiameterControls{"Edit3", "Edit5", "Edit7", "Edit9", "Edit31", "Edit33"};
 const std::array<const char*, 6> StationHeightControls{"Edit4", "Edit6", "Edit8", "Edit10", "Edit32", "Edit34"};
+const std::array<const char*, 3> PositionControls{"UpDown1", "UpDown2", "UpDown3"};
+const std::array<const char*, 3> PositionEditControls{"Edit19", "Edit20", "Edit30"};
 
 namespace {
 
@@ -14,7 +18,9 @@ using F = DesignParameterField;
 
 #define RZ_TEXT(name, member) F{name, F::Text, [](P& p) { return &p.member; }}
 #define RZ_FLAG(name, member) F{name, F::Flag, nullptr, [](P& p) { return &p.member; }}
-#define RZ_ITEM(name, member) F{name, F::Item, nullptr, nullptr, [](P& p) { return &p.member; }}
+// clang-format off
+#define RZ_ITEM(name, member, count) F{name, F::Item, nullptr, nullptr, [](P& p) { return &p.member; }, -1, count - 1}
+// clang-format on
 #define RZ_POSITION(name, member, lo, hi) F{name, F::Position, nullptr, nullptr, [](P& p) { return &p.member; }, lo, hi}
 
 std::vector<F> BuildFields() {
@@ -38,9 +44,9 @@ std::vector<F> BuildFields() {
         RZ_FLAG("CheckBox12", roundWrittenBack),
         RZ_TEXT("Edit24", searchMinDiameter),
         RZ_TEXT("Edit25", searchMaxDiameter),
-        RZ_ITEM("RadioGroup4", shapeIndex),
+        RZ_ITEM("RadioGroup4", shapeIndex, 4),
         RZ_TEXT("Edit48", compression),
-        RZ_ITEM("RadioGroup6", viewIndex),
+        RZ_ITEM("RadioGroup6", viewIndex, 2),
         RZ_FLAG("CheckBox8", useGlass),
         RZ_TEXT("Edit13", glassPrice),
         RZ_TEXT("Edit12", wall),
@@ -56,11 +62,11 @@ std::vector<F> BuildFields() {
         RZ_TEXT("Edit43", boardGrammage),
         RZ_FLAG("CheckBox4", boxCostGiven),
         RZ_TEXT("Edit35", boxCost),
-        RZ_ITEM("RadioGroup1", boxType),
+        RZ_ITEM("RadioGroup1", boxType, 3),
         RZ_TEXT("Edit45", boxSize[0]),
         RZ_TEXT("Edit46", boxSize[1]),
         RZ_TEXT("Edit47", boxSize[2]),
-        RZ_ITEM("RadioGroup5", orientation),
+        RZ_ITEM("RadioGroup5", orientation, 4),
         RZ_TEXT("Edit50", turnAngle),
         RZ_POSITION("UpDown4", turnAnglePosition, -90, 90),
         RZ_FLAG("CheckBox13", bestAngle),
@@ -71,7 +77,7 @@ std::vector<F> BuildFields() {
         RZ_TEXT("Edit22", gapWidth),
         RZ_TEXT("Edit14", partitionLongitudinal),
         RZ_TEXT("Edit49", partitionTransverse),
-        RZ_ITEM("RadioGroup7", latticeHeightMode),
+        RZ_ITEM("RadioGroup7", latticeHeightMode, 3),
         RZ_TEXT("Edit51", latticeHeight),
         RZ_TEXT("Edit37", cardboardPricePerKg),
         RZ_TEXT("Edit15", latticePricePerM2),
@@ -79,14 +85,14 @@ std::vector<F> BuildFields() {
         RZ_FLAG("CheckBox5", latticeCostGiven),
         RZ_TEXT("Edit36", latticeCost),
         RZ_TEXT("Edit39", workCostPerStrip),
-        RZ_ITEM("RadioGroup2", latticePriceMode),
+        RZ_ITEM("RadioGroup2", latticePriceMode, 2),
         RZ_FLAG("CheckBox11", usePallet),
         RZ_TEXT("Edit18", palletCost),
         RZ_TEXT("Edit27", palletLength),
         RZ_TEXT("Edit28", palletWidth),
         RZ_TEXT("Edit29", stackHeightWithPallet),
         RZ_POSITION("UpDown3", layerCount, 0, 100),
-        RZ_ITEM("RadioGroup3", stackMode),
+        RZ_ITEM("RadioGroup3", stackMode, 2),
         RZ_FLAG("CheckBox7", interlock),
         RZ_FLAG("CheckBox2", layerPicture),
         RZ_TEXT("Edit44", minimaRadius),
@@ -132,9 +138,37 @@ QString SetShownValue(DesignParameters& parameters, const char* control, const Q
             return text;
         case DesignParameterField::Position:
             *field->number(parameters) = ClampedPosition(*field, text.toInt());
+            // Setting the position writes its number into the bound edit.
+            for (std::size_t i = 0; i < PositionControls.size(); ++i)
+                if (qstrcmp(control, PositionControls[i]) == 0) parameters.positionTexts[i].reset();
             return QString::number(*field->number(parameters));
     }
     return text;
+}
+
+namespace {
+// The positions of PositionControls, in that order.
+int& PositionOf(DesignParameters& p, int i) {
+    return i == 0 ? p.cellsAlongLength : i == 1 ? p.cellsAlongWidth : p.layerCount;
+}
+int PositionOf(const DesignParameters& p, int i) { return PositionOf(const_cast<DesignParameters&>(p), i); }
+}  // namespace
+
+QString PositionEditText(const DesignParameters& parameters, int i) {
+    const auto& text = parameters.positionTexts[static_cast<std::size_t>(i)];
+    return text ? *text : QString::number(PositionOf(parameters, i));
+}
+
+void SetPositionEditText(DesignParameters& parameters, int i, const QString& text) {
+    const DesignParameterField& field =
+        *FindDesignParameterField(QLatin1String(PositionControls[static_cast<std::size_t>(i)]));
+    int value = 0;
+    if (TryStrToInt(text, value) && value >= field.minimum && value <= field.maximum) PositionOf(parameters, i) = value;
+    auto& kept = parameters.positionTexts[static_cast<std::size_t>(i)];
+    if (text == QString::number(PositionOf(parameters, i)))
+        kept.reset();
+    else
+        kept = text;
 }
 
 }  // namespace rz

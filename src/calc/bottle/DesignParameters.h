@@ -5,6 +5,7 @@
 // key of request files and of bottle.ini.
 #include <QString>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace rz {
@@ -79,6 +80,10 @@ struct DesignParameters {
     QString factor = "1";                // Edit2
     // Pallet, appended
     bool densestLayer = false;           // DensestLayerCheckBox: boxes per layer from the densest layer
+    // The texts of the edits bound to UpDown1, UpDown2 and UpDown3 (Edit19, Edit20, Edit30) where
+    // they differ from the position's number: a typed text that is no whole number in range leaves
+    // the last valid position in force, and bottle.ini keeps the text as it stands.
+    std::array<std::optional<QString>, 3> positionTexts;
 };
 
 // One field of the parameter set and the control it belongs to.
@@ -89,7 +94,7 @@ struct DesignParameterField {
     QString* (*text)(DesignParameters&) = nullptr;
     bool* (*flag)(DesignParameters&) = nullptr;
     int* (*number)(DesignParameters&) = nullptr;  // item index or up-down position
-    int minimum = 0, maximum = 0;                 // range of an up-down position
+    int minimum = 0, maximum = 0;                 // range of an up-down position, or of an item index (-1: none)
 };
 
 // Every field, in the order of the controls on the window's tabs.
@@ -100,6 +105,9 @@ const DesignParameterField* FindDesignParameterField(const QString& control);
 // The controls of the six profile diameters and of the six station heights, bottom first.
 extern const std::array<const char*, 6> DiameterControls;
 extern const std::array<const char*, 6> StationHeightControls;
+// The up-downs that have an edit of their own, and those edits, in the order of positionTexts.
+extern const std::array<const char*, 3> PositionControls;
+extern const std::array<const char*, 3> PositionEditControls;
 
 // Up-down positions as their control keeps them: clamped to the range.
 int ClampedPosition(const DesignParameterField& field, int position);
@@ -107,5 +115,10 @@ int ClampedPosition(const DesignParameterField& field, int position);
 // positions as numbers) and returns the text the control then shows; other controls are outputs
 // and change nothing.
 QString SetShownValue(DesignParameters& parameters, const char* control, const QString& text);
+// The text the edit of up-down i (0 to 2, as PositionControls) shows.
+QString PositionEditText(const DesignParameters& parameters, int i);
+// Text typed into the edit of up-down i: the position follows when the text is a whole number in
+// range, otherwise the last valid position stays.
+void SetPositionEditText(DesignParameters& parameters, int i, const QString& text);
 
 }  // namespace rz
