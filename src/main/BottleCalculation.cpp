@@ -70,6 +70,10 @@ DesignParameters TFBottle::ReadParameters() const {
     DesignParameters p;
     for (const DesignParameterField& field : DesignParameterFields()) {
         QWidget* control = Control(field.control);
+        if (!control) {
+            CopyFieldValue(field, otherWindowInputs_, p);
+            continue;
+        }
         switch (field.kind) {
             case DesignParameterField::Text:
                 *field.text(p) = static_cast<QLineEdit*>(control)->text();
@@ -86,6 +90,7 @@ DesignParameters TFBottle::ReadParameters() const {
         }
     }
     p.manualBoxSize = FManualBoxDimensions;
+    p.vehicles = otherWindowInputs_.vehicles;
     return p;
 }
 
@@ -93,6 +98,10 @@ void TFBottle::ApplyParameters(const DesignParameters& parameters) {
     DesignParameters p = parameters;
     for (const DesignParameterField& field : DesignParameterFields()) {
         QWidget* control = Control(field.control);
+        if (!control) {
+            CopyFieldValue(field, p, otherWindowInputs_);
+            continue;
+        }
         switch (field.kind) {
             case DesignParameterField::Text:
                 static_cast<QLineEdit*>(control)->setText(*field.text(p));
@@ -110,6 +119,7 @@ void TFBottle::ApplyParameters(const DesignParameters& parameters) {
     }
     // Writing the box size is no typing of it: the set's own flag says whether it is manual.
     FManualBoxDimensions = p.manualBoxSize;
+    otherWindowInputs_.vehicles = p.vehicles;
 }
 
 QWidget* TFBottle::Control(const char* name) const {

@@ -29,7 +29,7 @@ void TFBottle::ConnectHandlers() {
         {Button6, &TFBottle::Button6Click},   {Button7, &TFBottle::Button7Click},
         {Button8, &TFBottle::Button8Click},   {Button9, &TFBottle::Button9Click},
         {Button10, &TFBottle::Button10Click}, {Button11, &TFBottle::Button11Click},
-        {Button12, &TFBottle::Button12Click},
+        {Button12, &TFBottle::Button12Click}, {VehicleLoadingButton, &TFBottle::VehicleLoadingClick},
     };
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this,

@@ -58,6 +58,7 @@ public:
     void Button9Click();                 // pallet scheme
     void Button10Click();                // bottles in the box
     void Button11Click();                // box strength by GOST 9142
+    void VehicleLoadingClick();          // the pallets loaded into a vehicle
     void RadioGroup4Click();
     void N1Click();  // graph to the clipboard
     void C1Click();  // save parameters
@@ -115,6 +116,7 @@ public:
                 *Button11 = nullptr, *Button12 = nullptr;
     rz::ImageView *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* VehicleLoadingButton = nullptr;
     // Output labels written by the calculations.
     QLabel *Label5 = nullptr, *Label58 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label64 = nullptr,
            *Label66 = nullptr, *Label68 = nullptr, *Label74 = nullptr, *Label77 = nullptr, *Label81 = nullptr,
@@ -171,6 +173,10 @@ private:
     // Draws the variant of the last evaluation whose level fitted, when drawing was deferred.
     void FlushDeferredImage3();
 
+    // The vehicle table of settings.ini, with the choices of the loading window where this window
+    // restores its inputs.
+    void RestoreVehicleChoice();
+
     // The controls of bottle.ini in file order after the 49 edits.
     std::vector<QCheckBox*> SavedCheckBoxes() const;
     std::vector<rz::RadioGroup*> SavedRadioGroups() const;
@@ -180,6 +186,9 @@ private:
     class SearchView;
 
     Options options_;
+    // The design inputs entered in a window of their own (the vehicle loading window), which have no
+    // control here: ReadParameters takes them from this set, ApplyParameters keeps them in it.
+    rz::DesignParameters otherWindowInputs_;
     QMetaObject::Connection focusWatch_;
     std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;  // the client area's controls
     QRect designedPageControl_;

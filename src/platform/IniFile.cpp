@@ -147,4 +147,10 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void IniFile::EraseSection(const QString& section) {
+    std::erase_if(sections_, [&section](const Section& s) {
+        return !s.header.isEmpty() && s.name.compare(section, Qt::CaseInsensitive) == 0;
+    });
+}
+
 }  // namespace rz

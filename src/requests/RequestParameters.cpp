@@ -1,11 +1,13 @@
 #include "requests/RequestParameters.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/IniFile.h"
 #include "platform/NumberFormat.h"
@@ -19,7 +21,7 @@ const QString kParametersSection = QStringLiteral("Parameters");
 
 bool IsInputControl(QObject* o) {
     return qobject_cast<QLineEdit*>(o) || qobject_cast<QCheckBox*>(o) || qobject_cast<RadioGroup*>(o) ||
-           qobject_cast<UpDown*>(o);
+           qobject_cast<UpDown*>(o) || qobject_cast<QComboBox*>(o);
 }
 
 // The window's own controls in creation order: those of a window opened from it (a dialog it
@@ -82,6 +84,10 @@ QStringList ApplyControlValues(QWidget* window, const KeyValues& entries) {
         } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
             int position = 0;
             if (TryStrToInt(value, position)) upDown->setPosition(position);
+        } else if (auto* combo = qobject_cast<QComboBox*>(component)) {
+            int index = 0;
+            if (TryStrToInt(value, index) && combo->count() > 0)
+                combo->setCurrentIndex(std::clamp(index, 0, combo->count() - 1));
         } else {
             skipped << key;
         }

@@ -9,6 +9,7 @@
 #include "box/Gost9142Batch.h"
 #include "box/Gost9142Form.h"
 #include "main/BottleWindow.h"
+#include "packing/VehicleLoadingForm.h"
 #include "platform/Errors.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ImageView.h"
@@ -22,6 +23,7 @@ namespace rz {
 namespace {
 
 const QString kGostSection = QStringLiteral("Gost9142");
+const QString kVehicleSection = QStringLiteral("Vehicle");
 const QString kOptimizationReport = QStringLiteral("optimization");
 const QString kCriterionReport = QStringLiteral("criterion");
 
@@ -34,6 +36,7 @@ const std::map<QString, Command>& WindowButtons() {
         {QStringLiteral("bottles"), &TFBottle::Button10Click},
         {QStringLiteral("lattice"), &TFBottle::Button5Click},
         {QStringLiteral("palletizer"), &TFBottle::Button9Click},
+        {QStringLiteral("vehicle"), &TFBottle::VehicleLoadingClick},
     };
     return buttons;
 }
@@ -56,6 +59,9 @@ public:
             HandleGost(*gost);
             return 0;
         }
+        // The vehicle loading window takes its [Vehicle] keys once it is open, as a user's choices.
+        if (qobject_cast<TVehicleLoadingForm*>(dialog))
+            ApplyControlValues(dialog, SectionEntries(request_, kVehicleSection));
         if (auto* window = dynamic_cast<InspectableWindow*>(dialog)) HandleInspectable(*dialog, *window);
         return 0;
     }

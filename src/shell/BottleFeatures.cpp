@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -40,6 +41,8 @@ const QString kDutyCaption = QStringLiteral("Режим дежурства");
 const QString kHelpCaption = QStringLiteral("Помощь");
 const QString kUserGuideCaption = QStringLiteral("Руководство пользователя");
 const QString kAboutCaption = QStringLiteral("О программе");
+const QString kPackagingCaption = QStringLiteral("Упаковка");
+const QString kVehicleLoadingCaption = QStringLiteral("Загрузка транспорта");
 
 QString& UserGuideFolderOverride() {
     static QString folder;
@@ -110,6 +113,14 @@ void TBottleFeatureController::BuildMenus() {
     FMainMenu->addAction(FDutyMenu);
     connect(FDutyMenu, &QAction::triggered, this, [this] { Guarded([this] { DutyMenuClick(); }); });
 
+    // The windows of the packaging beyond one pallet, each opened as its button on a tab opens it.
+    FPackagingMenu = Named(new QMenu(kPackagingCaption, FMainMenu), QStringLiteral("PackagingMenu"));
+    FMainMenu->addMenu(FPackagingMenu);
+    FVehicleLoadingItem =
+        Named(new QAction(kVehicleLoadingCaption, FPackagingMenu), QStringLiteral("VehicleLoadingItem"));
+    FPackagingMenu->addAction(FVehicleLoadingItem);
+    connect(FVehicleLoadingItem, &QAction::triggered, this, [this] { ClickFormButton("VehicleLoadingButton"); });
+
     FHelpMenu = Named(new QMenu(kHelpCaption, FMainMenu), QStringLiteral("HelpMenu"));
     FMainMenu->addMenu(FHelpMenu);
     FUserGuideItem = Named(new QAction(kUserGuideCaption, FHelpMenu), QStringLiteral("UserGuideItem"));
@@ -160,6 +171,13 @@ void TBottleFeatureController::UpdateMenuCaptions() {
     FHelpMenu->setTitle(LocalizedText(kHelpCaption));
     FUserGuideItem->setText(LocalizedText(kUserGuideCaption));
     FAboutItem->setText(LocalizedText(kAboutCaption));
+    FPackagingMenu->setTitle(LocalizedText(kPackagingCaption));
+    FVehicleLoadingItem->setText(LocalizedText(kVehicleLoadingCaption));
+}
+
+void TBottleFeatureController::ClickFormButton(const char* name) {
+    // The button's own handler runs the command inside the window's guard.
+    if (auto* button = FForm->findChild<QPushButton*>(QLatin1String(name))) button->click();
 }
 
 void TBottleFeatureController::CheckLanguageItems(const QString& fileName) {

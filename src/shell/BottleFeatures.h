@@ -70,6 +70,8 @@ public:
 private:
     explicit TBottleFeatureController(QWidget* mainWindow);
 
+    // Clicks the main window's button of that name, as the user would.
+    void ClickFormButton(const char* name);
     // Checks the language items whose file is fileName (without regard to case).
     void CheckLanguageItems(const QString& fileName);
     // Runs a handler inside the main window's error guard.
@@ -87,6 +89,8 @@ private:
     QAction* FAboutItem = nullptr;
     QAction* FDutyMenu = nullptr;
     QTimer* FTimer = nullptr;
+    QMenu* FPackagingMenu = nullptr;
+    QAction* FVehicleLoadingItem = nullptr;
     bool FBusy = false;  // a duty request is being processed
     // Whether the request in the inbox has been written completely.
     rz::RequestWatch dutyWatch_;

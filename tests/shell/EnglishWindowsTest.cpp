@@ -128,7 +128,8 @@ TEST_F(EnglishWindowsTest, OnlyTheTextsKeptRussianByDesignStayRussian) {
     QApplication::processEvents();
     NoteWindow(seen_, window);
 
-    for (QPushButton* opener : {window.Button1, window.Button5, window.Button9, window.Button10, window.Button11})
+    for (QPushButton* opener : {window.Button1, window.Button5, window.Button9, window.Button10, window.Button11,
+                                window.VehicleLoadingButton})
         opener->click();
     for (int type : {0, 1, 2}) {
         window.RadioGroup1->setItemIndex(type);
@@ -139,7 +140,7 @@ TEST_F(EnglishWindowsTest, OnlyTheTextsKeptRussianByDesignStayRussian) {
     controller->DutyMenuClick();
     controller->UserGuideItemClick();
     controller->AboutItemClick();
-    EXPECT_EQ(fake_.modalCount, 12);  // the best layer window opens from the palletizer
+    EXPECT_EQ(fake_.modalCount, 13);  // the best layer window opens from the palletizer
     for (const ShownMessage& message : fake_.messages)
         EXPECT_FALSE(HasCyrillic(message.text)) << message.text.toStdString();
 

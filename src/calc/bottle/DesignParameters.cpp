@@ -91,6 +91,9 @@ std::vector<F> BuildFields() {
         RZ_FLAG("CheckBox2", layerPicture),
         RZ_TEXT("Edit44", minimaRadius),
         RZ_TEXT("Edit2", factor),
+        RZ_ITEM("VehicleComboBox", vehicleIndex),
+        RZ_TEXT("TripCostEdit", tripCost),
+        RZ_FLAG("VehicleCostCheckBox", vehicleCostInCriterion),
     };
 }
 
@@ -110,6 +113,23 @@ const DesignParameterField* FindDesignParameterField(const QString& control) {
     for (const DesignParameterField& field : DesignParameterFields())
         if (control.compare(QLatin1String(field.control), Qt::CaseInsensitive) == 0) return &field;
     return nullptr;
+}
+
+void CopyFieldValue(const DesignParameterField& field, const DesignParameters& from, DesignParameters& to) {
+    // The accessors take a set to change; reading through them changes nothing.
+    DesignParameters& source = const_cast<DesignParameters&>(from);
+    switch (field.kind) {
+        case DesignParameterField::Text:
+            *field.text(to) = *field.text(source);
+            break;
+        case DesignParameterField::Flag:
+            *field.flag(to) = *field.flag(source);
+            break;
+        case DesignParameterField::Item:
+        case DesignParameterField::Position:
+            *field.number(to) = *field.number(source);
+            break;
+    }
 }
 
 int ClampedPosition(const DesignParameterField& field, int position) {

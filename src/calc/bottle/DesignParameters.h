@@ -7,6 +7,8 @@
 #include <array>
 #include <vector>
 
+#include "packing/Vehicle.h"
+
 namespace rz {
 
 struct DesignParameters {
@@ -77,6 +79,11 @@ struct DesignParameters {
     QString searchMaxDiameter = "65";    // Edit25
     QString minimaRadius = "0.05";       // Edit44
     QString factor = "1";                // Edit2
+    // Transport by vehicle, entered in the vehicle loading window
+    int vehicleIndex = 0;                 // VehicleComboBox, a row of the vehicle table
+    QString tripCost = "30000";           // TripCostEdit, cost of one trip
+    bool vehicleCostInCriterion = false;  // VehicleCostCheckBox: the trip's cost per litre replaces the pallet term
+    std::vector<Vehicle> vehicles = DefaultVehicles();  // the vehicle table of settings.ini (no control)
 };
 
 // One field of the parameter set and the control it belongs to.
@@ -98,6 +105,9 @@ const DesignParameterField* FindDesignParameterField(const QString& control);
 // The controls of the six profile diameters and of the six station heights, bottom first.
 extern const std::array<const char*, 6> DiameterControls;
 extern const std::array<const char*, 6> StationHeightControls;
+
+// Copies the value of one field from one set to another.
+void CopyFieldValue(const DesignParameterField& field, const DesignParameters& from, DesignParameters& to);
 
 // Up-down positions as their control keeps them: clamped to the range.
 int ClampedPosition(const DesignParameterField& field, int position);

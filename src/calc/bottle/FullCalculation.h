@@ -70,6 +70,8 @@ struct FullCalculationResult {
     ProductMasses masses;
     double boxGrossMass = 0, palletNetMass = 0, palletGrossMass = 0;  // g
     FillLevelResult level;
+    // The entered design's vehicle load, when its trip cost per litre replaced the pallet term.
+    std::optional<VehicleLoad> vehicleLoad;
 
     bool Reached(CalculationStep step) const { return reached >= step; }
     // The text the calculation shows in a control, the last one written; empty when none.
