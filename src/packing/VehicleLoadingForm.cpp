@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -87,18 +86,20 @@ TVehicleLoadingForm::~TVehicleLoadingForm() = default;
 void TVehicleLoadingForm::BuildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    auto* top = new QHBoxLayout;
-    auto* tableColumn = new QVBoxLayout;
+    // The table with its two buttons beside it.
+    auto* tableRow = new QHBoxLayout;
     FVehicleTable = Named(new QTableWidget(0, ColumnCount, this), "VehicleTable");
-    FVehicleTable->setHorizontalHeaderLabels(
-        {Tr("Транспорт"), Tr("Длина, мм"), Tr("Ширина, мм"), Tr("Высота, мм"), Tr("Грузоподъёмность, кг")});
+    FVehicleTable->setHorizontalHeaderLabels({Tr("Транспорт"), Tr("Длина, мм"), Tr("Ширина, мм"), Tr("Высота, мм"),
+                                              Tr("Грузоподъёмность, кг")});
+    FVehicleTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FVehicleTable->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     FVehicleTable->verticalHeader()->setVisible(false);
+    FVehicleTable->setWordWrap(false);
     FVehicleTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     FVehicleTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    FVehicleTable->setFixedHeight(150);
-    tableColumn->addWidget(FVehicleTable);
-    auto* tableButtons = new QHBoxLayout;
+    FVehicleTable->setFixedHeight(140);
+    tableRow->addWidget(FVehicleTable, 1);
+    auto* tableButtons = new QVBoxLayout;
     FAddButton = Named(new QPushButton(Tr("Добавить"), this), "VehicleAddButton");
     FDeleteButton = Named(new QPushButton(Tr("Удалить"), this), "VehicleDeleteButton");
     for (QPushButton* button : {FAddButton, FDeleteButton}) {
@@ -106,24 +107,27 @@ void TVehicleLoadingForm::BuildControls() {
         tableButtons->addWidget(button);
     }
     tableButtons->addStretch(1);
-    tableColumn->addLayout(tableButtons);
-    top->addLayout(tableColumn, 3);
+    tableRow->addLayout(tableButtons);
+    layout->addLayout(tableRow);
 
-    auto* inputs = new QGridLayout;
-    inputs->addWidget(Named(new QLabel(Tr("Транспорт"), this), "VehicleLabel"), 0, 0);
+    // The design inputs: the vehicle, the cost of a trip, and whether the criterion takes it.
+    auto* inputs = new QHBoxLayout;
+    inputs->addWidget(Named(new QLabel(Tr("Транспорт"), this), "VehicleLabel"));
     VehicleComboBox = Named(new QComboBox(this), "VehicleComboBox");
-    inputs->addWidget(VehicleComboBox, 0, 1, 1, 2);
-    inputs->addWidget(Named(new QLabel(Tr("Стоимость рейса"), this), "TripCostLabel"), 1, 0);
+    VehicleComboBox->setMinimumWidth(260);
+    inputs->addWidget(VehicleComboBox);
+    inputs->addSpacing(16);
+    inputs->addWidget(Named(new QLabel(Tr("Стоимость рейса"), this), "TripCostLabel"));
     TripCostEdit = Named(new QLineEdit(this), "TripCostEdit");
-    inputs->addWidget(TripCostEdit, 1, 1);
-    inputs->addWidget(Named(new QLabel(Tr("у.е."), this), "TripCostUnit"), 1, 2);
+    TripCostEdit->setFixedWidth(100);
+    inputs->addWidget(TripCostEdit);
+    inputs->addWidget(Named(new QLabel(Tr("у.е."), this), "TripCostUnit"));
+    inputs->addStretch(1);
+    layout->addLayout(inputs);
     VehicleCostCheckBox =
         Named(new QCheckBox(Tr("Учитывать в критерии стоимость рейса вместо расходов на поддон"), this),
               "VehicleCostCheckBox");
-    inputs->addWidget(VehicleCostCheckBox, 2, 0, 1, 3);
-    inputs->setRowStretch(3, 1);
-    top->addLayout(inputs, 2);
-    layout->addLayout(top);
+    layout->addWidget(VehicleCostCheckBox);
 
     FPaint = Named(new PaintBox(this), "FPaint");
     FPaint->setDrawing([this](QImage& picture) { picture = Picture(); });
