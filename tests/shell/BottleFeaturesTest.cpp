@@ -35,6 +35,7 @@ const QByteArray kEnglish =
     "Помощь=Help\n"
     "Руководство пользователя=User guide\n"
     "О программе=About\n"
+    "Упаковка=Packaging\n"
     "Файл руководства пользователя не найден=User guide file not found\n"
     "Language=Sprache\n"  // must not reach the Language menu
     "расчет критерия=Calculate criterion\n";
@@ -129,6 +130,7 @@ TEST_F(BottleFeaturesTest, MenuBarHoldsTheItemsInOrderWithNamesCaptionsAndStates
     ExpectEntries(bar->actions(), {{"LanguageMenu", "Language", true, true},
                                    {"ReportsMenu", "Отчёты", true, true},
                                    {"DutyMenu", "Режим дежурства", true, false},
+                                   {"PackagingMenu", "Упаковка", true, true},
                                    {"HelpMenu", "Помощь", true, true}});
     ExpectEntries(controller->ReportsMenu()->actions(),
                   {{"CriterionReportItem", "Расчёт критерия", false, false},
@@ -171,6 +173,7 @@ TEST_F(BottleFeaturesTest, StartUpWithEnglishInTheSettingsShowsEnglishChecked) {
     ExpectEntries(bar->actions(), {{"LanguageMenu", "Language", true, true},
                                    {"ReportsMenu", "Reports", true, true},
                                    {"DutyMenu", "Duty mode", true, false},
+                                   {"PackagingMenu", "Packaging", true, true},
                                    {"HelpMenu", "Help", true, true}});
     EXPECT_EQ(controller->CriterionReportItem()->text(), "Criterion calculation");
     EXPECT_EQ(controller->AboutItem()->text(), "About");
@@ -405,6 +408,21 @@ TEST_F(BottleFeaturesTest, TheMenuBarTakesNoRoomFromTheWindowsContent) {
     EXPECT_GE(scroll->geometry().top(), bar->geometry().bottom() + 1);
     // The screen is large enough: the whole designed client area shows below the menu bar.
     EXPECT_GE(scroll->height(), 521);
+}
+
+TEST_F(BottleFeaturesTest, PackagingMenuOpensTheVehicleLoadingWindowAsThePalletTabsButtonDoes) {
+    auto window = MakeWindow();
+    QMenu* packaging = window->findChild<QMenu*>(QStringLiteral("PackagingMenu"));
+    ASSERT_NE(packaging, nullptr);
+    ExpectEntries(packaging->actions(), {{"VehicleLoadingItem", "Загрузка транспорта", true, false}});
+    QString opened;
+    fake_.onModal = [&](QDialog* dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        return 0;
+    };
+    packaging->actions().front()->trigger();
+    EXPECT_EQ(opened, "TVehicleLoadingForm");
+    EXPECT_TRUE(fake_.messages.empty());
 }
 
 }  // namespace
