@@ -70,9 +70,10 @@ int main() {
                 belowBound += plan.pallets < plan.upperBound;
                 if (ms > worst) worst = ms, worstL = l, worstW = w;
             }
-    std::printf("grid of %zu plans: median %.3f ms, 95%% %.3f ms, largest %.2f ms (%gx%g), over 50 ms: %d, "
-                "below the upper bound: %d\n",
-                times.size(), Quantile(times, 0.5), Quantile(times, 0.95), worst, worstL, worstW, slow, belowBound);
+    std::printf(
+        "grid of %zu plans: median %.3f ms, 95%% %.3f ms, largest %.2f ms (%gx%g), over 50 ms: %d, "
+        "below the upper bound: %d\n",
+        times.size(), Quantile(times, 0.5), Quantile(times, 0.95), worst, worstL, worstW, slow, belowBound);
 
     const rz::FullCalculationResult design = rz::FullCalculation(rz::DesignParameters{});
     const rz::LoadedPallet pallet = rz::DesignLoadedPallet(design.parameters, design.model.state);

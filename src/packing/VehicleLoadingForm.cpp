@@ -89,8 +89,8 @@ void TVehicleLoadingForm::BuildControls() {
     // The table with its two buttons beside it.
     auto* tableRow = new QHBoxLayout;
     FVehicleTable = Named(new QTableWidget(0, ColumnCount, this), "VehicleTable");
-    FVehicleTable->setHorizontalHeaderLabels({Tr("Транспорт"), Tr("Длина, мм"), Tr("Ширина, мм"), Tr("Высота, мм"),
-                                              Tr("Грузоподъёмность, кг")});
+    FVehicleTable->setHorizontalHeaderLabels(
+        {Tr("Транспорт"), Tr("Длина, мм"), Tr("Ширина, мм"), Tr("Высота, мм"), Tr("Грузоподъёмность, кг")});
     FVehicleTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     FVehicleTable->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     FVehicleTable->verticalHeader()->setVisible(false);

@@ -11,8 +11,10 @@
 
 #include "main/BottleWindowFixture.h"
 #include "packing/VehicleLoadingForm.h"
+#include "packing/VehicleSettings.h"
 #include "platform/PaintBox.h"
 #include "shell/Localization.h"
+#include "support/WorkingFolder.h"
 
 using namespace rz;
 
@@ -76,7 +78,55 @@ TEST_F(BottleWindowTest, VehicleWindowChoicesBecomeInputsOfTheCriterion) {
     EXPECT_FALSE(settings.open(QIODevice::ReadOnly) && settings.readAll().contains("[Vehicles]"));
 }
 
-// A pallet of 1200 x 800 and 1200 mm with 80 light boxes, two tiers of it on any default vehicle.
+// The settings folder of one test, the run's own coming back after it.
+class OwnSettingsFolder {
+public:
+    OwnSettingsFolder() : previous_(qgetenv("APPDATA")) { qputenv("APPDATA", folder_.path().toUtf8()); }
+    ~OwnSettingsFolder() { qputenv("APPDATA", previous_); }
+
+private:
+    QTemporaryDir folder_;
+    QByteArray previous_;
+};
+
+TEST(VehicleLoadingChoice, TheUsersChoicesAreKeptInSettingsAndComeBackAtTheNextStart) {
+    test::WorkingFolder folder;
+    OwnSettingsFolder settings;
+    test::FakeServices fake;
+    fake.onModal = [](QDialog* dialog) {
+        auto* loading = qobject_cast<TVehicleLoadingForm*>(dialog);
+        EXPECT_NE(loading, nullptr);
+        if (!loading) return 0;
+        loading->AddVehicleClick();
+        loading->TripCostEdit->setText("41000");
+        loading->VehicleCostCheckBox->setChecked(true);
+        return 0;
+    };
+    {
+        TFBottle user(TFBottle::Options{false, true, false});
+        user.VehicleLoadingButton->click();
+    }
+    const VehicleChoice saved = LoadVehicleChoice(SettingsFileName());
+    ASSERT_EQ(saved.vehicles.size(), 5u);
+    EXPECT_EQ(saved.vehicles[4].name, "Новый транспорт");
+    EXPECT_EQ(saved.selected, 4);
+    EXPECT_EQ(saved.tripCost, "41000");
+    EXPECT_TRUE(saved.useInCriterion);
+
+    TFBottle next(TFBottle::Options{true, false, false});
+    const DesignParameters p = next.ReadParameters();
+    EXPECT_EQ(p.vehicles, saved.vehicles);
+    EXPECT_EQ(p.vehicleIndex, 4);
+    EXPECT_EQ(p.tripCost, "41000");
+    EXPECT_TRUE(p.vehicleCostInCriterion);
+    // A request's window takes the user's table, not the user's choices.
+    const DesignParameters request = TFBottle(TFBottle::Options{false, false, false}).ReadParameters();
+    EXPECT_EQ(request.vehicles, saved.vehicles);
+    EXPECT_EQ(request.vehicleIndex, 0);
+    EXPECT_FALSE(request.vehicleCostInCriterion);
+}
+
+// A pallet of 1200 x 800, 1100 mm tall, with 80 light boxes: two tiers of it on any default vehicle.
 LoadedPallet LightPallet() {
     LoadedPallet p;
     p.length = 1200;
