@@ -71,6 +71,10 @@ DesignParameters TFBottle::ReadParameters() const {
     DesignParameters p;
     for (const DesignParameterField& field : DesignParameterFields()) {
         QWidget* control = Control(field.control);
+        if (!control) {
+            CopyFieldValue(field, otherWindowInputs_, p);
+            continue;
+        }
         switch (field.kind) {
             case DesignParameterField::Text:
                 *field.text(p) = static_cast<QLineEdit*>(control)->text();
@@ -91,6 +95,7 @@ DesignParameters TFBottle::ReadParameters() const {
         if (text != PositionEditText(p, static_cast<int>(i))) p.positionTexts[i] = text;
     }
     p.manualBoxSize = FManualBoxDimensions;
+    p.vehicles = otherWindowInputs_.vehicles;
     return p;
 }
 
@@ -102,6 +107,11 @@ void TFBottle::ApplyParameters(const DesignParameters& parameters) {
         for (const DesignParameterField& field : DesignParameterFields()) {
             if ((field.kind == DesignParameterField::Position) != positions) continue;
             QWidget* control = Control(field.control);
+            if (!control) {
+                // An input of a window opened from this one, kept here between its showings.
+                CopyFieldValue(field, p, otherWindowInputs_);
+                continue;
+            }
             switch (field.kind) {
                 case DesignParameterField::Text:
                     static_cast<QLineEdit*>(control)->setText(*field.text(p));
@@ -121,6 +131,7 @@ void TFBottle::ApplyParameters(const DesignParameters& parameters) {
         if (p.positionTexts[i]) static_cast<QLineEdit*>(Control(PositionEditControls[i]))->setText(*p.positionTexts[i]);
     // Writing the box size is no typing of it: the set's own flag says whether it is manual.
     FManualBoxDimensions = p.manualBoxSize;
+    otherWindowInputs_.vehicles = p.vehicles;
 }
 
 QWidget* TFBottle::Control(const char* name) const {

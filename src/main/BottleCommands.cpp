@@ -30,6 +30,7 @@ void TFBottle::ConnectHandlers() {
         {Button8, &TFBottle::Button8Click},   {Button9, &TFBottle::Button9Click},
         {Button10, &TFBottle::Button10Click}, {Button11, &TFBottle::Button11Click},
         {Button12, &TFBottle::Button12Click}, {BoxArrangementButton, &TFBottle::BoxArrangementClick},
+        {VehicleLoadingButton, &TFBottle::VehicleLoadingClick},
     };
     for (const auto& [button, handler] : commands)
         connect(button, &QPushButton::clicked, this,

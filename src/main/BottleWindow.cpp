@@ -48,6 +48,7 @@ void TFBottle::FormCreate() {
             ShowMessage(LocalizedText(QStringLiteral("Ошибка в файле bottle.ini")), this);
         }
     }
+    RestoreVehicleChoice();
     FitMainWindow(this);
     if (options_.attachFeatureController) AttachFeatureController(this);
     // Connected after the restore so that restoring the box size is not a user edit.

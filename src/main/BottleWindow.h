@@ -62,6 +62,7 @@ public:
     void Button10Click();                // bottles in the box
     void Button11Click();                // box strength by GOST 9142
     void BoxArrangementClick();          // box arrangements by cost and strength ("Подбор ящика")
+    void VehicleLoadingClick();          // the pallets loaded into a vehicle
     void RadioGroup4Click();
     void N1Click();  // graph to the clipboard
     void C1Click();  // save parameters
@@ -149,6 +150,7 @@ public:
     QPushButton* BoxArrangementButton = nullptr;  // box tab: opens "Подбор ящика"
     rz::ImageView *Image1 = nullptr, *Image2 = nullptr, *Image3 = nullptr, *Image4 = nullptr, *Image5 = nullptr;
     QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* VehicleLoadingButton = nullptr;
     // Output labels written by the calculations.
     QLabel *Label5 = nullptr, *Label58 = nullptr, *Label60 = nullptr, *Label62 = nullptr, *Label64 = nullptr,
            *Label66 = nullptr, *Label68 = nullptr, *Label74 = nullptr, *Label77 = nullptr, *Label81 = nullptr,
@@ -216,11 +218,17 @@ private:
     void ShowDesignCaption();
     void SaveDesign(const QString& fileName);
     void DesignSaved(const QString& fileName, const QByteArray& content);
+    // The vehicle table of settings.ini, with the choices of the loading window where this window
+    // restores its inputs.
+    void RestoreVehicleChoice();
 
     class CalculationView;
     class SearchView;
 
     Options options_;
+    // The design inputs entered in a window of their own (the vehicle loading window), which have no
+    // control here: ReadParameters takes them from this set, ApplyParameters keeps them in it.
+    rz::DesignParameters otherWindowInputs_;
     QMetaObject::Connection focusWatch_;
     std::vector<std::pair<QWidget*, QPoint>> designedPlaces_;  // the client area's controls
     QRect designedPageControl_;

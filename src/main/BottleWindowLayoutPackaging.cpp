@@ -197,6 +197,8 @@ void BuildPalletTab(TFBottle& w, QWidget* page) {
     kit.Caption(masses, massRow + kRowPitch, "Label108", "Масса брутто:");
     w.Label107 = kit.Value(masses, massRow + kRowPitch, "Label107", "0");
     w.Button9 = kit.Button("Button9", "Укладка на поддон", QRect(kPageRight - 150, massRow, 150, kButtonHeight));
+    w.VehicleLoadingButton = kit.Button("VehicleLoadingButton", "Загрузка транспорта",
+                                        QRect(kPageRight - 150, massRow + kRowPitch, 150, kButtonHeight));
 }
 
 void BuildGraphTab(TFBottle& w, QWidget* page) {

@@ -168,4 +168,11 @@ void IniFile::WriteBool(const QString& section, const QString& key, bool value) 
     WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+void IniFile::EraseSection(const QString& section) {
+    // Every section of that name goes, its header line with it; its text stays unused in text_.
+    for (Body body = FindSection(section); body.found; body = FindSection(section))
+        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(body.begin - 1),
+                     lines_.begin() + static_cast<std::ptrdiff_t>(body.end));
+}
+
 }  // namespace rz

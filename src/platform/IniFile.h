@@ -43,6 +43,8 @@ public:
     void WriteString(const QString& section, const QString& key, const QString& value);
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
+    // Removes the section with all its lines (every section of that name).
+    void EraseSection(const QString& section);
 
 private:
     // A line of text_: its start and length, and for an entry the position of its "=".

@@ -1,6 +1,7 @@
 #include "platform/RequestParameters.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,7 +24,7 @@ const QString kParametersSection = QStringLiteral("Parameters");
 
 bool IsInputControl(QObject* o) {
     return qobject_cast<QLineEdit*>(o) || qobject_cast<QCheckBox*>(o) || qobject_cast<RadioGroup*>(o) ||
-           qobject_cast<UpDown*>(o);
+           qobject_cast<UpDown*>(o) || qobject_cast<QComboBox*>(o);
 }
 
 // The input controls by name (compared without case), the first of each name in creation order,
@@ -79,6 +80,9 @@ bool ApplyControlValue(QWidget* component, const QString& value) {
     } else if (auto* upDown = qobject_cast<UpDown*>(component)) {
         int position = 0;
         if (TryStrToInt(value, position)) upDown->setPosition(position);
+    } else if (auto* combo = qobject_cast<QComboBox*>(component)) {
+        int index = 0;
+        if (TryStrToInt(value, index) && combo->count() > 0) combo->setCurrentIndex(std::clamp(index, 0, combo->count() - 1));
     } else {
         return false;
     }

@@ -22,7 +22,8 @@ KeyValues SectionEntries(const IniFile& ini, const QString& section);
 // Applies each entry to the window's control of that name (compared without case): an edit takes
 // the text unchanged; a check box is checked for a number other than 0 or "true" (any case); a
 // radio group selects the integer index (not an integer: item 0; below 0: none; beyond the last:
-// the last); an up-down takes the integer (not an integer: unchanged). Keys that name no such
+// the last); an up-down takes the integer (not an integer: unchanged); a combo box selects the
+// integer index, held within its items (not an integer: unchanged). Keys that name no such
 // control change nothing and are returned.
 QStringList ApplyControlValues(QWidget* window, const KeyValues& entries);
 // Enters the request's [Parameters] into the window as ApplyControlValues does with

@@ -13,6 +13,7 @@
 #include "main/BottleDrawingFiles.h"
 #include "main/BottleWindow.h"
 #include "platform/AtomicFile.h"
+#include "packing/VehicleLoadingForm.h"
 #include "platform/Errors.h"
 #include "platform/HeadlessServices.h"
 #include "platform/ImageView.h"
@@ -26,6 +27,7 @@ namespace rz {
 namespace {
 
 const QString kGostSection = QStringLiteral("Gost9142");
+const QString kVehicleSection = QStringLiteral("Vehicle");
 const QString kOptimizationReport = QStringLiteral("optimization");
 const QString kCriterionReport = QStringLiteral("criterion");
 
@@ -39,6 +41,7 @@ const std::map<QString, Command>& WindowButtons() {
         {QStringLiteral("lattice"), &TFBottle::Button5Click},
         {QStringLiteral("palletizer"), &TFBottle::Button9Click},
         {QStringLiteral("cases"), &TFBottle::BoxArrangementClick},
+        {QStringLiteral("vehicle"), &TFBottle::VehicleLoadingClick},
     };
     return buttons;
 }
@@ -67,6 +70,9 @@ public:
             HandleGost(*gost);
             return 0;
         }
+        // The vehicle loading window takes its [Vehicle] keys once it is open, as a user's choices.
+        if (qobject_cast<TVehicleLoadingForm*>(dialog))
+            ApplyControlValues(dialog, SectionEntries(request_, kVehicleSection));
         if (auto* window = dynamic_cast<InspectableWindow*>(dialog)) HandleInspectable(*dialog, *window);
         return 0;
     }

@@ -44,6 +44,7 @@ const QString kUserGuideCaption = QStringLiteral("Руководство пол�
 const QString kAboutCaption = QStringLiteral("О программе");
 const QString kPackagingCaption = QStringLiteral("Упаковка");
 const QString kBoxArrangementCaption = QStringLiteral("Подбор ящика");
+const QString kVehicleLoadingCaption = QStringLiteral("Загрузка транспорта");
 
 QString& UserGuideFolderOverride() {
     static QString folder;
@@ -122,9 +123,11 @@ void TBottleFeatureController::BuildMenus() {
     FBoxArrangementItem =
         Named(new QAction(kBoxArrangementCaption, FPackagingMenu), QStringLiteral("BoxArrangementItem"));
     FPackagingMenu->addAction(FBoxArrangementItem);
-    connect(FBoxArrangementItem, &QAction::triggered, this, [this] {
-        if (auto* button = FForm->findChild<QPushButton*>(QStringLiteral("BoxArrangementButton"))) button->click();
-    });
+    connect(FBoxArrangementItem, &QAction::triggered, this, [this] { ClickFormButton("BoxArrangementButton"); });
+    FVehicleLoadingItem =
+        Named(new QAction(kVehicleLoadingCaption, FPackagingMenu), QStringLiteral("VehicleLoadingItem"));
+    FPackagingMenu->addAction(FVehicleLoadingItem);
+    connect(FVehicleLoadingItem, &QAction::triggered, this, [this] { ClickFormButton("VehicleLoadingButton"); });
 
     // A top-level item without a submenu: it acts when clicked.
     FDutyMenu = Named(new QAction(kDutyCaption, FMainMenu), QStringLiteral("DutyMenu"));
@@ -185,7 +188,13 @@ void TBottleFeatureController::UpdateMenuCaptions() {
     FHelpMenu->setTitle(LocalizedText(kHelpCaption));
     FUserGuideItem->setText(LocalizedText(kUserGuideCaption));
     FAboutItem->setText(LocalizedText(kAboutCaption));
+    FVehicleLoadingItem->setText(LocalizedText(kVehicleLoadingCaption));
     if (designMenu_) designMenu_->UpdateCaptions();
+}
+
+void TBottleFeatureController::ClickFormButton(const char* name) {
+    // The button's own handler runs the command inside the window's guard.
+    if (auto* button = FForm->findChild<QPushButton*>(QLatin1String(name))) button->click();
 }
 
 void TBottleFeatureController::CheckLanguageItems(const QString& fileName) {

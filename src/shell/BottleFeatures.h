@@ -75,6 +75,8 @@ public:
 private:
     explicit TBottleFeatureController(QWidget* mainWindow);
 
+    // Clicks the main window's button of that name, as the user would.
+    void ClickFormButton(const char* name);
     // Checks the language items whose file is fileName (without regard to case).
     void CheckLanguageItems(const QString& fileName);
     // Runs a handler inside the main window's error guard.
@@ -93,6 +95,7 @@ private:
     QAction* FDutyMenu = nullptr;
     QMenu* FPackagingMenu = nullptr;
     QAction* FBoxArrangementItem = nullptr;  // clicks the main window's BoxArrangementButton
+    QAction* FVehicleLoadingItem = nullptr;  // clicks its VehicleLoadingButton
     rz::DesignMenu* designMenu_ = nullptr;  // design files and the comparison, after the help menu
     QTimer* FTimer = nullptr;
     bool FBusy = false;  // a duty request is being processed

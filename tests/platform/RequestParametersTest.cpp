@@ -1,5 +1,6 @@
 // Entering a request's lines into a window's controls by name.
 #include <gtest/gtest.h>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -47,4 +48,20 @@ TEST(RequestParameters, AControlDeletedByAnEarlierLinesHandlerIsSkipped) {
     QObject::connect(first, &QLineEdit::textChanged, second, [second] { delete second; });
     EXPECT_EQ(ApplyControlValues(&window, {{"Edit1", "1"}, {"Edit2", "2"}}), QStringList{"Edit2"});
     EXPECT_EQ(first->text(), "1");
+}
+
+TEST(RequestParameters, AComboBoxTakesAnIndexWithinItsItems) {
+    QWidget window;
+    auto* combo = new QComboBox(&window);
+    combo->setObjectName("VehicleComboBox");
+    combo->addItems({"a", "b", "c"});
+    struct Case {
+        const char* value;
+        int index;
+    };
+    // Beyond the items: the nearest; no integer: unchanged.
+    for (const Case& c : {Case{"1", 1}, Case{"7", 2}, Case{"-3", 0}, Case{"x", 0}, Case{"2", 2}, Case{"two", 2}}) {
+        EXPECT_TRUE(ApplyControlValues(&window, {{"vehiclecombobox", c.value}}).isEmpty());
+        EXPECT_EQ(combo->currentIndex(), c.index) << c.value;
+    }
 }

@@ -413,4 +413,20 @@ TEST_F(BottleFeaturesTest, TheMenuBarTakesNoRoomFromTheWindowsContent) {
     EXPECT_GE(scroll->height(), 521);
 }
 
+TEST_F(BottleFeaturesTest, PackagingMenuOpensTheVehicleLoadingWindowAsThePalletTabsButtonDoes) {
+    auto window = MakeWindow();
+    QMenu* packaging = window->findChild<QMenu*>(QStringLiteral("PackagingMenu"));
+    ASSERT_NE(packaging, nullptr);
+    ExpectEntries(packaging->actions(), {{"BoxArrangementItem", "Подбор ящика", true, false},
+                                         {"VehicleLoadingItem", "Загрузка транспорта", true, false}});
+    QString opened;
+    fake_.onModal = [&](QDialog* dialog) {
+        opened = QString::fromLatin1(dialog->metaObject()->className());
+        return 0;
+    };
+    packaging->actions().back()->trigger();
+    EXPECT_EQ(opened, "TVehicleLoadingForm");
+    EXPECT_TRUE(fake_.messages.empty());
+}
+
 }  // namespace

@@ -129,7 +129,8 @@ TEST_F(EnglishWindowsTest, OnlyTheTextsKeptRussianByDesignStayRussian) {
     NoteWindow(seen_, window);
 
     for (QPushButton* opener : {window.Button1, window.Button5, window.Button9, window.Button10, window.Button11,
-                                window.BoxArrangementButton})
+                                window.BoxArrangementButton,
+                                window.VehicleLoadingButton})
         opener->click();
     for (int type : {0, 1, 2}) {
         window.RadioGroup1->setItemIndex(type);
@@ -140,7 +141,7 @@ TEST_F(EnglishWindowsTest, OnlyTheTextsKeptRussianByDesignStayRussian) {
     controller->DutyMenuClick();
     controller->UserGuideItemClick();
     controller->AboutItemClick();
-    EXPECT_EQ(fake_.modalCount, 13);  // the best layer window opens from the palletizer
+    EXPECT_EQ(fake_.modalCount, 14);  // the best layer window opens from the palletizer
     for (const ShownMessage& message : fake_.messages)
         EXPECT_FALSE(HasCyrillic(message.text)) << message.text.toStdString();
 

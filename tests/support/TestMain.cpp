@@ -1,14 +1,26 @@
 // One QApplication on the offscreen platform for every test.
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/Localization.h"
 
 namespace {
-// Every test starts in the source language, whatever an earlier test in this process loaded.
+// Every test starts in the source language and without the settings an earlier test in this
+// process left (choosing a language writes it to settings.ini, which a batch process started by a
+// later test would read).
 class FreshLanguage : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { rz::ResetLocalizationForTests(); }
+public:
+    explicit FreshLanguage(QString settingsFolder) : settingsFolder_(std::move(settingsFolder)) {}
+
+private:
+    void OnTestStart(const ::testing::TestInfo&) override {
+        rz::ResetLocalizationForTests();
+        QDir(settingsFolder_).removeRecursively();
+        QDir().mkpath(settingsFolder_);
+    }
+    QString settingsFolder_;
 };
 }  // namespace
 
@@ -20,6 +32,6 @@ int main(int argc, char** argv) {
     QTemporaryDir settingsFolder;
     qputenv("APPDATA", settingsFolder.path().toUtf8());
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLanguage);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshLanguage(settingsFolder.path()));
     return RUN_ALL_TESTS();
 }

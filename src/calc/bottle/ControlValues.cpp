@@ -1,5 +1,7 @@
 #include "bottle/ControlValues.h"
 
+#include <algorithm>
+
 #include "platform/NumberFormat.h"
 
 namespace rz {
@@ -77,6 +79,13 @@ void EnterControlValue(DesignParameters& p, const InputControl& control, const Q
             *field->flag(p) = CheckedValue(value);
             break;
         case DesignParameterField::Item:
+            if (field->number(p) == &p.vehicleIndex) {
+                // A combo box: an integer clamped to the table's rows; any other text leaves it.
+                int index = 0;
+                if (TryStrToInt(value, index) && !p.vehicles.empty())
+                    p.vehicleIndex = std::clamp(index, 0, static_cast<int>(p.vehicles.size()) - 1);
+                break;
+            }
             *field->number(p) = RequestedItemIndex(value, field->maximum + 1);
             // A click on the first bottle type makes the sections round.
             if (qstrcmp(field->control, "RadioGroup4") == 0 && p.shapeIndex == 0) p.compression = QStringLiteral("1");

@@ -1,6 +1,7 @@
 #include "bottle/DesignParameters.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/NumberFormat.h"
 
@@ -98,6 +99,10 @@ std::vector<F> BuildFields() {
         RZ_TEXT("Edit44", minimaRadius),
         RZ_TEXT("Edit2", factor),
         RZ_FLAG("DensestLayerCheckBox", densestLayer),
+        // A row of the vehicle table: how many there are is the table's (see EnterControlValue).
+        RZ_ITEM("VehicleComboBox", vehicleIndex, std::numeric_limits<int>::max()),
+        RZ_TEXT("TripCostEdit", tripCost),
+        RZ_FLAG("VehicleCostCheckBox", vehicleCostInCriterion),
     };
 }
 
@@ -117,6 +122,23 @@ const DesignParameterField* FindDesignParameterField(const QString& control) {
     for (const DesignParameterField& field : DesignParameterFields())
         if (control.compare(QLatin1String(field.control), Qt::CaseInsensitive) == 0) return &field;
     return nullptr;
+}
+
+void CopyFieldValue(const DesignParameterField& field, const DesignParameters& from, DesignParameters& to) {
+    // The accessors take a set to change; reading through them changes nothing.
+    DesignParameters& source = const_cast<DesignParameters&>(from);
+    switch (field.kind) {
+        case DesignParameterField::Text:
+            *field.text(to) = *field.text(source);
+            break;
+        case DesignParameterField::Flag:
+            *field.flag(to) = *field.flag(source);
+            break;
+        case DesignParameterField::Item:
+        case DesignParameterField::Position:
+            *field.number(to) = *field.number(source);
+            break;
+    }
 }
 
 int ClampedPosition(const DesignParameterField& field, int position) {

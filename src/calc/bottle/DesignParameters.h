@@ -8,6 +8,8 @@
 #include <optional>
 #include <vector>
 
+#include "packing/Vehicle.h"
+
 namespace rz {
 
 struct DesignParameters {
@@ -84,6 +86,11 @@ struct DesignParameters {
     // they differ from the position's number: a typed text that is no whole number in range leaves
     // the last valid position in force, and bottle.ini keeps the text as it stands.
     std::array<std::optional<QString>, 3> positionTexts;
+    // Transport by vehicle, entered in the vehicle loading window
+    int vehicleIndex = 0;                 // VehicleComboBox, a row of the vehicle table
+    QString tripCost = "30000";           // TripCostEdit, cost of one trip
+    bool vehicleCostInCriterion = false;  // VehicleCostCheckBox: the trip's cost per litre replaces the pallet term
+    std::vector<Vehicle> vehicles = DefaultVehicles();  // the vehicle table of settings.ini (no control)
 };
 
 // One field of the parameter set and the control it belongs to.
@@ -108,6 +115,9 @@ extern const std::array<const char*, 6> StationHeightControls;
 // The up-downs that have an edit of their own, and those edits, in the order of positionTexts.
 extern const std::array<const char*, 3> PositionControls;
 extern const std::array<const char*, 3> PositionEditControls;
+
+// Copies the value of one field from one set to another.
+void CopyFieldValue(const DesignParameterField& field, const DesignParameters& from, DesignParameters& to);
 
 // Up-down positions as their control keeps them: clamped to the range.
 int ClampedPosition(const DesignParameterField& field, int position);

@@ -67,6 +67,7 @@ public:
         r_.pallet = PalletLoadOf(s, s.BoxL, s.BoxW, s.BoxH);
         s.BoxesPerPallet = BoxesPerPalletOf(r_.pallet.total);
         Done(CalculationStep::PalletCounted);
+        PriceTransportByVehicle();
         ShowCosts();
         ShowMassesVolumeAndLevel(g);
     }
@@ -105,6 +106,7 @@ private:
         s.UseBox = p().useBox;
         s.UseLattice = p().useLattice;
         s.UsePallet = p().usePallet;
+        s.VehiclePerLitre.reset();
         pr.Shape = p().shapeIndex + 1;
         pr.k = Num(p().compression);
         s.Blank = SetBoxBlankCoefficients(p().boxType);
@@ -282,6 +284,17 @@ private:
         return true;
     }
 
+    // Where the user asks for it, the trip's cost per litre of the entered design replaces the pallet
+    // term in the costs shown next.
+    void PriceTransportByVehicle() {
+        const VehicleTransportSettings transport = VehicleTransportOf(p());
+        if (!transport.used) return;
+        PackagingState& s = r_.model.state;
+        const LoadedPallet pallet = DesignLoadedPallet(p(), s, transport.strength);
+        r_.vehicleLoad = LoadSettingsVehicle(transport, pallet, r_.model.vehicleFloors);
+        s.VehiclePerLitre = TripCostPerLitre(transport.tripCost, *r_.vehicleLoad);
+    }
+
     void ShowCosts() {
         const PackagingState& s = r_.model.state;
         r_.shares = CostSharesOf(s);
@@ -357,6 +370,7 @@ VariantSettings VariantSettingsOf(const DesignParameters& p, bool searchActive,
     v.orientation = EffectiveOrientation(p);
     if (settled) settled(v.orientation);
     v.workCostPerStrip = Num(p.workCostPerStrip);
+    v.transport = VehicleTransportOf(p);
     return v;
 }
 

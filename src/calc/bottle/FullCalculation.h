@@ -71,6 +71,8 @@ struct FullCalculationResult {
     double boxGrossMass = 0, palletNetMass = 0, palletGrossMass = 0;  // g
     PalletLoad pallet;  // boxes per layer, layers and boxes on the pallet
     FillLevelResult level;
+    // The entered design's vehicle load, when its trip cost per litre replaced the pallet term.
+    std::optional<VehicleLoad> vehicleLoad;
 
     bool Reached(CalculationStep step) const { return reached >= step; }
     // The text the calculation shows in a control, the last one written; empty when none.

@@ -41,12 +41,12 @@ double CardboardPricePerKgForCost(double latticeCost, double work, double lattic
 }
 
 CostShares CostSharesOf(const PackagingState& s) {
-    const double cells = static_cast<double>(s.nL) * s.nW, vn = s.NominalVolume;
+    const double vn = s.NominalVolume;
     CostShares shares;
     shares.lattice = Div(s.LatticeCost, s.nL * vn * s.nW);
     shares.glass = Div(s.GlassCost, vn);
     shares.box = Div(s.BoxCost, s.nL * vn * s.nW);
-    shares.pallet = Div(s.PalletCost, s.BoxesPerPallet * cells * vn);
+    shares.pallet = TransportPerLitre(s);
     shares.total = Checked(shares.lattice + shares.glass + shares.box + shares.pallet);
     return shares;
 }

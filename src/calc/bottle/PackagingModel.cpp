@@ -151,10 +151,15 @@ StackResult StackRuleForBox(int mode, double stackHeightWithPallet, int layerCou
     return r;
 }
 
+double TransportPerLitre(const PackagingState& s) {
+    if (s.VehiclePerLitre) return *s.VehiclePerLitre;
+    return Div(s.PalletCost, s.BoxesPerPallet * (static_cast<double>(s.nL) * s.nW) * s.NominalVolume);
+}
+
 double Criterion(const PackagingState& s) {
     const double cells = static_cast<double>(s.nL) * s.nW;
     const double vn = s.NominalVolume;
-    const double pallet = Div(s.PalletCost, s.BoxesPerPallet * cells * vn);
+    const double pallet = TransportPerLitre(s);
     const double box = Div(s.BoxCost, cells * vn);
     const double lattice = Div(s.LatticeCost, cells * vn);
     const double glass = Div(s.GlassCost, vn);

@@ -3,6 +3,7 @@
 // stack on the pallet, the boxes per pallet and the cost criterion per litre of product.
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace rz {
 
@@ -44,6 +45,9 @@ struct PackagingState {
     double TargetVolume = 0;
     double TurnAngle = 0;  // radians
     bool SearchActive = false;
+    // The transport cost per litre of a vehicle's load, where the user asks for it in place of the
+    // pallet term PalletCost / (N nL nW Vn); unset, the pallet term stands.
+    std::optional<double> VehiclePerLitre;
 };
 
 double BlankArea(const PackagingState& s, double L, double W, double H, double b);
@@ -86,6 +90,8 @@ StackResult StackRule(int mode, double stackHeightWithPallet, int layerCount, do
 StackResult StackRuleForBox(int mode, double stackHeightWithPallet, int layerCount, double boxInnerHeight,
                             double board);
 
+// The transport term per litre: the vehicle's where it is set, else PalletCost / (N nL nW Vn).
+double TransportPerLitre(const PackagingState& s);
 // Cost per litre of product with the four "include" switches.
 double Criterion(const PackagingState& s);
 

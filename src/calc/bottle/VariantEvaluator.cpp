@@ -102,7 +102,18 @@ void VariantEvaluator::PriceVariant(VariantEvaluation& result, const VariantSett
     s.LatticeArea = LatticeAreaOf(s, s.BoxL, s.BoxW);
     s.LatticeCost = LatticeCost(s.LatticeArea, s.LatticePrice, LatticeWorkCost(settings.workCostPerStrip, s.nL, s.nW));
     s.BoxesPerPallet = PalletCount(s, s.BoxL, s.BoxW, s.BoxH);
+    PriceTransportByVehicle(settings.transport);
     result.criterion = Criterion(s);
+}
+
+void VariantEvaluator::PriceTransportByVehicle(const VehicleTransportSettings& transport) {
+    state.VehiclePerLitre.reset();
+    if (!transport.used) return;
+    const double bottleMass = BottleMass(transport.glassDensity, profile.t, geometry.AreaTotal);
+    const ProductMasses masses = ProductMassesOf(transport.productDensity, bottleMass, state);
+    const double boxGross = BoxGrossMass(transport.latticeGrammage, transport.boardGrammage, masses, state);
+    const LoadedPallet pallet = LoadedPalletOf(state, boxGross, transport.strength);
+    state.VehiclePerLitre = TripCostPerLitre(transport.tripCost, LoadSettingsVehicle(transport, pallet, vehicleFloors));
 }
 
 VariantEvaluation VariantEvaluator::Evaluate(double kk, const VariantSettings& settings) {

@@ -9,6 +9,7 @@
 
 #include "bottle/BottleGeometry.h"
 #include "bottle/PackagingModel.h"
+#include "bottle/VehicleTransport.h"
 #include "platform/Errors.h"
 
 namespace rz {
@@ -41,6 +42,7 @@ struct VariantSettings {
     double fixedAngle = 0;           // the typed angle in radians, used unless the angle is swept
     bool sweepAngle = false;         // the search runs or the best angle is asked for
     double workCostPerStrip = 0.25;  // die-cutting and assembly of one lattice strip
+    VehicleTransportSettings transport;  // the trip's cost per litre in place of the pallet term, when used
 };
 
 struct VariantEvaluation {
@@ -61,6 +63,8 @@ public:
     // Work done so far, for the benchmarks.
     long evaluationCount = 0;
     long volumeCallCount = 0;
+    // The vehicle floor of the design's pallet, planned once for all the variants.
+    VehicleFloorCache vehicleFloors;
 
     // Builds the variant with diameters x (1 + kk) and heights fitted to the target volume.
     // Raises EHeightNotFitted when the height would have to grow beyond MaxHeightFactor.
@@ -78,6 +82,8 @@ public:
     double VolumeAt(double kh, const EnteredMeasures& entered);
 
 private:
+    // The trip's cost per litre of the variant priced last, when the settings use it.
+    void PriceTransportByVehicle(const VehicleTransportSettings& transport);
     void ScaleHeights(const EnteredMeasures& entered, double kh);
     // The geometry at kh, the profile left as it is.
     void CatchUpGeometry(const EnteredMeasures& entered, double kh);

@@ -121,13 +121,17 @@ int SelectBoardGrade(int boardType, LoadScenario scenario, double force, double 
     const int weakest = strongest - 6;
     int chosen = strongest;
     for (int i = strongest; i >= weakest; --i) {
-        const BoardGrade& grade = BoardGradeTable[static_cast<size_t>(i)];
-        const bool meets =
-            grade.burst >= burst && grade.scoreLine >= scoreLine && (!standsLoad || grade.edgeCrush >= edgeCrush);
-        if (!meets) break;
+        if (!GradeMeets(i, scenario, burst, scoreLine, edgeCrush)) break;
         chosen = i;
     }
     return chosen;
+}
+
+bool GradeMeets(int grade, LoadScenario scenario, double burst, double scoreLine, double edgeCrush) {
+    if (grade < 0 || grade >= static_cast<int>(BoardGradeTable.size())) return false;
+    const BoardGrade& g = BoardGradeTable[static_cast<size_t>(grade)];
+    const bool standsLoad = scenario != LoadScenario::ProductBearsLoad;
+    return g.burst >= burst && g.scoreLine >= scoreLine && (!standsLoad || g.edgeCrush >= edgeCrush);
 }
 
 StackLoad ComputeStackLoad(const Gost9142Input& input) {

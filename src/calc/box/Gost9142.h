@@ -108,6 +108,9 @@ int MassRow(double grossMass);
 // only burst and score line count).
 int SelectBoardGrade(int boardType, LoadScenario scenario, double force, double burst, double scoreLine,
                      double edgeCrush);
+// Whether the grade (an index into BoardGradeTable) has at least the required burst and score-line
+// resistance and, unless the product bears the load, the required edge-crush resistance.
+bool GradeMeets(int grade, LoadScenario scenario, double burst, double scoreLine, double edgeCrush);
 
 StackLoad ComputeStackLoad(const Gost9142Input& input);
 // Raises the floating-point errors of ShapeFactor (not for ProductBearsLoad).
