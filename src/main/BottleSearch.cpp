@@ -38,26 +38,11 @@ public:
 
     void Reached(CalculationStep step, const DiameterSearchResult& r) override {
         window_.WriteShown(r.shown, written_);
-        switch (step) {
-            case CalculationStep::SearchPrepared:
-                graph_.Clear();
-                break;
-            case CalculationStep::Scanned:
-                graph_.SetScale(r);
-                break;
-            case CalculationStep::EnteredEvaluated:
-                graph_.DrawReferenceLines(r);
-                break;
-            case CalculationStep::FirstEvaluated:
-                graph_.DrawCurve(r, [&](double x) { window_.SetProgress(x, r.lo, r.hi); });
-                window_.Image4->update();
-                break;
-            case CalculationStep::SearchShown:
-                window_.PageControl1->setCurrentIndex(4);
-                EnableOptimizationReport(&window_);
-                break;
-            default:
-                break;
+        graph_.DrawStep(step, r, [&](double x) { window_.SetProgress(x, r.lo, r.hi); });
+        if (step == CalculationStep::FirstEvaluated) window_.Image4->update();
+        if (step == CalculationStep::SearchShown) {
+            window_.PageControl1->setCurrentIndex(4);
+            EnableOptimizationReport(&window_);
         }
     }
 

@@ -138,4 +138,24 @@ void SearchGraph::DrawAll(const DiameterSearchResult& r) {
     DrawCurve(r);
 }
 
+void SearchGraph::DrawStep(CalculationStep step, const DiameterSearchResult& r,
+                           const std::function<void(double x)>& progress) {
+    switch (step) {
+        case CalculationStep::SearchPrepared:
+            Clear();
+            break;
+        case CalculationStep::Scanned:
+            SetScale(r);
+            break;
+        case CalculationStep::EnteredEvaluated:
+            DrawReferenceLines(r);
+            break;
+        case CalculationStep::FirstEvaluated:
+            DrawCurve(r, progress);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace rz

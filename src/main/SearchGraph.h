@@ -24,6 +24,11 @@ public:
     void DrawCurve(const DiameterSearchResult& r, const std::function<void(double x)>& progress = {});
     // The whole graph of a finished scan.
     void DrawAll(const DiameterSearchResult& r);
+    // What the graph shows once the search reached `step` (the window draws as the steps come, and
+    // so does every caller that must give the window's picture): cleared, scaled, the reference
+    // lines, the curve. Other steps draw nothing.
+    void DrawStep(CalculationStep step, const DiameterSearchResult& r,
+                  const std::function<void(double x)>& progress = {});
 
 private:
     int Row(const DiameterSearchResult& r, double c) const;

@@ -22,14 +22,6 @@
 namespace rz {
 namespace {
 
-QByteArray BitmapFile(const QImage& picture) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!picture.save(&buffer, "BMP")) throw EInOutError(QStringLiteral("Cannot make the bitmap of the graph."));
-    return bytes;
-}
-
 // The report of the window's present results: its text and the graph's bitmap file.
 DutyAnswer ReportOfWindow(QWidget* form, const QString& requestPath) {
     const DutyReportValues values{
@@ -41,11 +33,19 @@ DutyAnswer ReportOfWindow(QWidget* form, const QString& requestPath) {
     answer.ok = true;
     answer.text = DutyReportBytes(DutyReportLines(requestPath, services().Now(), values));
     const auto* graph = qobject_cast<ImageView*>(FindOwnControl(form, QStringLiteral("Image4")));
-    if (graph && !graph->picture().isNull()) answer.picture = BitmapFile(graph->picture());
+    if (graph && !graph->picture().isNull()) answer.picture = GraphBitmapFile(graph->picture());
     return answer;
 }
 
 }  // namespace
+
+QByteArray GraphBitmapFile(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, "BMP")) throw EInOutError(QStringLiteral("Cannot make the bitmap of the graph."));
+    return bytes;
+}
 
 QString DutyErrorText(const QString& message) { return QStringLiteral("Ошибка режима дежурства: ") + message; }
 

@@ -5,6 +5,7 @@
 // names. The duty timer of the application menu and the headless duty station both answer
 // requests through here (and DutyInbox).
 #include <QByteArray>
+#include <QImage>
 #include <QString>
 
 #include "reports/RequestAnswering.h"
@@ -18,6 +19,8 @@ struct DutySettings;
 
 // "Ошибка режима дежурства: " + message (not translated).
 QString DutyErrorText(const QString& message);
+// The graph picture as the BMP file of a report. Raises EInOutError.
+QByteArray GraphBitmapFile(const QImage& picture);
 
 // Enters the request's [Parameters] into the window as the user would; an error raised by a
 // control's handler on the way is raised here.

@@ -56,10 +56,12 @@ TEST(BatchArguments, WhatCannotBeDoneIsRefusedWithOneLine) {
         {{"--range", "d.csv", "--out", "o.csv", "r.ini"}, "--range takes its designs from d.csv, not r.ini"},
         {{"--range", "d.csv", "--out", "o.csv", "--jobs", "0"}, "--jobs needs a number of threads, not 0"},
         {{"--range", "d.csv", "--out", "o.csv", "--json"}, "--json does not go with --range"},
-        {{"--jobs", "2", "r.ini"}, "--jobs needs --range"},
+        {{"--jobs", "2", "r.ini"}, "--jobs needs --range or --duty"},
         {{"--compare"}, "--compare needs design files"},
         {{"--compare", "--search", "a.ini", "b.ini"}, "--search does not go with --compare"},
         {{"--duty", "--range", "d.csv"}, "--range does not go with --duty"},
+        {{"--spool", "r.ini"}, "--spool needs --duty"},
+        {{"--duty", "--jobs", "2"}, "--jobs needs --spool with --duty"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -97,6 +99,11 @@ TEST(BatchArguments, EveryOptionStillPutsItsValueWhereTheRunTakesIt) {
     BatchOptions duty;
     ASSERT_EQ(ParseArguments({"--once", "--duty"}, duty), "");
     EXPECT_TRUE(duty.duty && duty.once);
+
+    BatchOptions spool;
+    ASSERT_EQ(ParseArguments({"--duty", "--spool", "--jobs", "4", "--once"}, spool), "");
+    EXPECT_TRUE(spool.duty && spool.spool && spool.once);
+    EXPECT_EQ(spool.jobs, 4);
 
     BatchOptions range;
     ASSERT_EQ(ParseArguments({"--out", "o.csv", "--search", "--jobs", "3", "--range", "d.csv"}, range), "");

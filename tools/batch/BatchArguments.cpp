@@ -127,8 +127,8 @@ std::vector<OptionRow> MakeTable() {
     OptionRow jobs;
     jobs.name = QStringLiteral("--jobs");
     jobs.values = {QStringLiteral("N")};
-    jobs.modes = {Mode::Range};
-    jobs.help = QStringLiteral("worker threads of the range run (default: one per core)");
+    jobs.modes = {Mode::Range, Mode::Duty};
+    jobs.help = QStringLiteral("worker threads of the range run or the spool (default: one per core)");
     jobs.check = [](const QStringList& values) {
         bool number = false;
         const int n = values[0].toInt(&number);
@@ -139,6 +139,10 @@ std::vector<OptionRow> MakeTable() {
     table.push_back(Flag(QStringLiteral("--compare"), {Mode::Compare},
                          QStringLiteral("compare the design files given in place of a request"),
                          [](BatchOptions& o) { o.compare = true; }));
+    table.push_back(Flag(QStringLiteral("--spool"), {Mode::Duty},
+                         QStringLiteral("serve every *.ini of the input folder on worker threads, each report "
+                                        "named after its request"),
+                         [](BatchOptions& o) { o.spool = true; }));
     table.push_back(Flag(QStringLiteral("--help"), {Mode::Request, Mode::Duty, Mode::Range, Mode::Compare},
                          QStringLiteral("print this text and exit"), [](BatchOptions& o) { o.help = true; }));
     return table;
@@ -211,6 +215,7 @@ QString CheckTogether(const std::vector<const OptionRow*>& given, const BatchOpt
             return QStringLiteral("%1 does not fit --window %2; it fits --window %3")
                 .arg(row->name, options.run.window, row->windows.join(QLatin1Char('|')));
     }
+    if (options.duty && options.jobs > 0 && !options.spool) return QStringLiteral("--jobs needs --spool with --duty");
     // A report runs its own calculation: the search for the optimisation report.
     if (!options.run.reportKind.isEmpty() && options.run.search)
         return QStringLiteral("--report runs its own calculation; leave out --search");
@@ -227,7 +232,7 @@ const std::vector<OptionRow>& OptionTable() {
 QString UsageText() {
     QString usage = QStringLiteral(
         "usage: rurozorer-batch [OPTION...] REQUEST.ini\n"
-        "       rurozorer-batch --duty [--once]\n"
+        "       rurozorer-batch --duty [--once] [--spool [--jobs N]]\n"
         "       rurozorer-batch --range DESIGNS.csv --out RESULTS.csv [--search] [--jobs N]\n"
         "       rurozorer-batch --compare [--json] DESIGN.ini...\n"
         "       rurozorer-batch --help\n"

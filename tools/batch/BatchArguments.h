@@ -26,9 +26,10 @@ struct BatchOptions {
     bool json = false;
     bool duty = false;  // the headless duty station instead of one request
     bool once = false;  // the station looks once and ends
+    bool spool = false; // the station serves every request file of its inbox on worker threads
     QString range;      // --range: the table of designs, its results written to `out`
     QString out;
-    int jobs = 0;              // worker threads of the range run; 0: one per core
+    int jobs = 0;              // worker threads of the range run or the spool; 0: one per core
     bool compare = false;      // --compare: the design files given instead of a request
     QStringList compareFiles;  // the design files of --compare
     QStringList given;         // the options given, by name

@@ -11,6 +11,7 @@
 #include "platform/Errors.h"
 #include "platform/FileOperations.h"
 #include "requests/DutyStation.h"
+#include "requests/RequestSpool.h"
 
 namespace rz::batch {
 namespace {
@@ -72,7 +73,8 @@ int RunBatch(const BatchOptions& options, std::FILE* out, std::FILE* err) {
     if (options.help)
         Print(out, UsageText());
     else if (options.duty)
-        code = RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
+        code = options.spool ? RunRequestSpool(options.once, options.jobs, out, err, [] { return gStopRequested != 0; })
+                             : RunDutyStation(options.once, out, err, [] { return gStopRequested != 0; });
     else if (!options.range.isEmpty())
         code = RunRangeBatch(options, err);
     else if (options.compare)
