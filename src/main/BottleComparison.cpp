@@ -13,10 +13,10 @@ void TFBottle::AddToComparisonClick() {
         ShowMessage(LocalizedText(QStringLiteral("Сравниваются не более 20 вариантов")), this);
     } else {
         // The open design's file names it; a design of no file gets a number.
-        const QString name = designFile_.isEmpty() ? LocalizedText(QStringLiteral("Вариант")) + QLatin1Char(' ') +
-                                                         QString::number(++snapshotCount_)
-                                                   : QFileInfo(designFile_).fileName();
-        comparison_.Add(name, ReadParameters());
+        if (designFile_.isEmpty())
+            comparison_.AddNumbered(++snapshotCount_, ReadParameters());
+        else
+            comparison_.Add(QFileInfo(designFile_).fileName(), ReadParameters());
     }
     ComparisonClick();
 }

@@ -84,7 +84,7 @@ const std::vector<ComparisonRow>& DesignComparison::Rows() {
 
 bool DesignComparison::Add(const QString& name, const DesignParameters& parameters) {
     if (Full()) return false;
-    columns_.push_back({name, parameters, Calculate(parameters)});
+    columns_.push_back({name, 0, parameters, Calculate(parameters)});
     return true;
 }
 
@@ -93,9 +93,23 @@ FullCalculationResult DesignComparison::Calculate(const DesignParameters& parame
     return FullCalculation(parameters, {}, &units);
 }
 
+bool DesignComparison::AddNumbered(int number, const DesignParameters& parameters) {
+    if (!Add(NumberedName(number), parameters)) return false;
+    columns_.back().number = number;
+    return true;
+}
+
+QString DesignComparison::NumberedName(int number) const {
+    const QString design = QStringLiteral("Вариант");
+    return (language_ ? language_(design) : design) + QLatin1Char(' ') + QString::number(number);
+}
+
 void DesignComparison::SetLanguage(Translate language) {
     language_ = std::move(language);
-    for (ComparedDesign& design : columns_) design.result = Calculate(design.parameters);
+    for (ComparedDesign& design : columns_) {
+        design.result = Calculate(design.parameters);
+        if (design.number > 0) design.name = NumberedName(design.number);
+    }
 }
 
 bool DesignComparison::AddFile(const QString& fileName) {

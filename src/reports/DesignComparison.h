@@ -26,6 +26,7 @@ struct ComparisonRow {
 
 struct ComparedDesign {
     QString name;
+    int number = 0;  // a design of no file: its number; its name is "Вариант <number>" in the language in force
     DesignParameters parameters;  // as entered
     FullCalculationResult result;
 };
@@ -41,6 +42,8 @@ public:
     bool Full() const { return static_cast<int>(columns_.size()) >= kMaxColumns; }
     // Calculates the design and adds it as the last column; false when the table is full.
     bool Add(const QString& name, const DesignParameters& parameters);
+    // The same for a design of no file, named by its number.
+    bool AddNumbered(int number, const DesignParameters& parameters);
     // The design of a file under the file's name: EInOutError when unreadable, EConvertError
     // when it is no design (nothing is added then); false when the table is full.
     bool AddFile(const QString& fileName);
@@ -61,6 +64,7 @@ public:
     bool HasShares(int column) const;
 
 private:
+    QString NumberedName(int number) const;
     FullCalculationResult Calculate(const DesignParameters& parameters) const;
 
     std::vector<ComparedDesign> columns_;

@@ -92,6 +92,16 @@ TEST(DesignComparisonTest, ColumnsAreRemovedMovedAndLimitedToTwenty) {
     EXPECT_TRUE(comparison.Full());
 }
 
+TEST(DesignComparisonTest, ADesignOfNoFileIsNamedByItsNumberInTheLanguageInForce) {
+    DesignComparison comparison;
+    comparison.AddNumbered(2, DesignParameters{});
+    comparison.Add("flint.ini", DesignParameters{});
+    EXPECT_EQ(comparison.Columns()[0].name, "Вариант 2");
+    comparison.SetLanguage([](const QString& text) { return text == "Вариант" ? QString("Design") : text; });
+    EXPECT_EQ(comparison.Columns()[0].name, "Design 2");
+    EXPECT_EQ(comparison.Columns()[1].name, "flint.ini");
+}
+
 TEST(DesignComparisonTest, ADesignFileIsAddedUnderItsNameAndANonDesignIsRefused) {
     test::WorkingFolder folder;
     DesignParameters half;
