@@ -13,7 +13,7 @@
 #include "platform/RadioGroup.h"
 #include "platform/Services.h"
 #include "platform/Localization.h"
-#include "shell/RecentDesigns.h"
+#include "platform/RecentDesigns.h"
 
 using namespace rz;
 

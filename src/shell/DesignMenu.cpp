@@ -7,7 +7,7 @@
 #include "platform/CommandGuard.h"
 #include "platform/FormKit.h"
 #include "platform/Localization.h"
-#include "shell/RecentDesigns.h"
+#include "platform/RecentDesigns.h"
 
 namespace rz {
 namespace {

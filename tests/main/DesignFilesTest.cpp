@@ -6,7 +6,7 @@
 #include "bottle/DesignFile.h"
 #include "main/BottleWindowFixture.h"
 #include "platform/Errors.h"
-#include "shell/RecentDesigns.h"
+#include "platform/RecentDesigns.h"
 #include "support/FileBytes.h"
 
 using namespace rz;

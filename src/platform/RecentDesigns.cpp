@@ -1,4 +1,4 @@
-#include "shell/RecentDesigns.h"
+#include "platform/RecentDesigns.h"
 
 #include <QFileInfo>
 
