@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything but the benchmarks, with the tests and the fuzz targets, with clang 14, AddressSanitizer and
-# UndefinedBehaviorSanitizer into build-sanitize/. One build serves both: the library code carries
+# Builds everything but the benchmarks, the tests and the fuzz targets included, with clang 14,
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/. One build serves both: the library code carries
 # the fuzzer's coverage hooks, which the tests simply do not use. -O1 with line tables only keeps
 # the build short on two cores while the reports still name file and line.
 set -euo pipefail
