@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything but the benchmarks, the tests and the fuzz targets included, with clang 14,
-# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/. One build serves both: the library code carries
-# the fuzzer's coverage hooks, which the tests simply do not use. -O1 with line tables only keeps
-# the build short on two cores while the reports still name file and line.
+# AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/. One build serves both: the
+# library code carries the fuzzer's coverage hooks, which the tests simply do not use. -O1 with line
+# tables only keeps the build short on two cores while the reports still name file and line.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh clang-14 libfuzzer-14-dev
