@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <cstdio>
 
 namespace rz {
 
@@ -20,5 +21,10 @@ QByteArray DutyLogLine(const QDateTime& time, const QString& request, const QStr
 // Appends the line to the file (created when missing) in one write. Raises EInOutError with the
 // system's reason when it cannot be written whole; nothing of it stays then.
 void AppendLogLine(const QString& logFile, const QByteArray& line);
+// An unattended station's event: its line on the error stream and in duty.log of outputDir (the
+// folder made when missing). False when duty.log could not take it; the reason then follows on
+// the error stream.
+bool LogDutyEvent(std::FILE* err, const QString& outputDir, const QDateTime& time, const QString& request,
+                  const QString& text);
 
 }  // namespace rz

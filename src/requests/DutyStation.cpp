@@ -47,18 +47,7 @@ void DutyStation::Print(std::FILE* file, const QByteArray& text) {
 }
 
 void DutyStation::Log(const QString& requestPath, const QString& text) {
-    const QByteArray line = DutyLogLine(services().Now(), requestPath, text);
-    Print(err_, line);
-    const QString log = PathInFolder(settings_.outputDir, QStringLiteral("duty.log"));
-    try {
-        if (const int error = MakeFolders(settings_.outputDir))
-            throw EInOutError(
-                QStringLiteral("Cannot create folder \"%1\": %2").arg(settings_.outputDir, SystemErrorText(error)));
-        AppendLogLine(log, line);
-    } catch (const AppError& e) {
-        logFailed_ = true;
-        Print(err_, QStringLiteral("rurozorer-batch: %1\n").arg(EscapeControlCharacters(e.text())).toUtf8());
-    }
+    if (!LogDutyEvent(err_, settings_.outputDir, services().Now(), requestPath, text)) logFailed_ = true;
 }
 
 DutyAnswer DutyStation::Calculate(const QString& requestPath, const QByteArray& request) {

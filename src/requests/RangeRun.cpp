@@ -87,9 +87,7 @@ QStringList RangeDesigns::Run(const QStringList& values) const {
     // The window's drawings of the calculation fault where it would.
     DrawingFaults drawing;
     if (r.search) {
-        DesignSearch run;
-        run.calculation = FullCalculation(parameters, {}, &drawing);
-        if (!run.calculation.error) run.search = SearchDiameters(run.calculation.parameters, run.calculation.model);
+        const DesignSearch run = DiameterSearch(parameters, nullptr, &drawing);
         for (const ResultControl& control : r.results) row << ResultText(run, control);
         row << Outcome(run.calculation, run.Error());
     } else {

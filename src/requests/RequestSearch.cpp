@@ -53,20 +53,13 @@ RequestSearchAnswer AnswerRequestBySearch(const QString& requestPath, const QByt
     try {
         const DesignParameters parameters = RequestedDesign(ParseRequest(requestPath, request));
         CalculationAsTheWindow drawing;
-        DesignSearch run;
-        run.calculation = FullCalculation(parameters, {}, &drawing);
-        for (const QString& message : run.calculation.messages) result.messages << LocalizedText(message);
-        if (run.calculation.error) {
-            answer.error = TranslatedErrorText(run.calculation.error);
-            return result;
-        }
         // A window without a graph picture (none made yet) sends no picture.
         QImage graph = blankGraph.copy();
         GraphAsTheWindow graphView(graph);
-        run.search = SearchDiameters(run.calculation.parameters, run.calculation.model,
-                                     graph.isNull() ? nullptr : &graphView);
-        if (run.search.error) {
-            answer.error = TranslatedErrorText(run.search.error);
+        const DesignSearch run = DiameterSearch(parameters, graph.isNull() ? nullptr : &graphView, &drawing);
+        for (const QString& message : run.calculation.messages) result.messages << LocalizedText(message);
+        if (run.Error()) {
+            answer.error = TranslatedErrorText(run.Error());
             return result;
         }
         const DutyReportValues values{

@@ -20,6 +20,7 @@
 #include "platform/ImageView.h"
 #include "platform/Localization.h"
 #include "platform/RequestFile.h"
+#include "reports/DutyInbox.h"
 #include "reports/DutyLog.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutyReport.h"
@@ -35,10 +36,7 @@ constexpr int kWaitSliceMs = 100;
 
 // Reports named after their request: r17.ini → r17, then r17_2, …
 AnswerPlace SpoolAnswerPlace(const DutySettings& settings) {
-    AnswerPlace place;
-    place.outputDir = settings.outputDir;
-    place.archiveDir = settings.archiveDir;
-    place.deleteAfter = settings.afterAction == 1;
+    AnswerPlace place = DutyAnswerPlace(settings);
     place.reportNames = [](const ClaimedRequest& claim) {
         const QString base = QFileInfo(claim.requestPath()).completeBaseName();
         return ReportNames([base](int number) { return NumberedName(base, number); });
@@ -270,17 +268,7 @@ private:
     }
 
     void Log(const QString& requestPath, const QString& text) {
-        const QByteArray line = DutyLogLine(services().Now(), requestPath, text);
-        Print(err_, line);
-        try {
-            if (const int error = MakeFolders(settings_.outputDir))
-                throw EInOutError(
-                    QStringLiteral("Cannot create folder \"%1\": %2").arg(settings_.outputDir, SystemErrorText(error)));
-            AppendLogLine(PathInFolder(settings_.outputDir, QStringLiteral("duty.log")), line);
-        } catch (const AppError& e) {
-            logFailed_ = true;
-            Print(err_, QStringLiteral("rurozorer-batch: %1\n").arg(EscapeControlCharacters(e.text())).toUtf8());
-        }
+        if (!LogDutyEvent(err_, settings_.outputDir, services().Now(), requestPath, text)) logFailed_ = true;
     }
 
     static void Print(std::FILE* file, const QByteArray& text) {

@@ -141,9 +141,10 @@ DiameterSearchResult SearchDiameters(const DesignParameters& parameters, Variant
     return result;
 }
 
-DesignSearch DiameterSearch(const DesignParameters& parameters, SearchObserver* observer) {
+DesignSearch DiameterSearch(const DesignParameters& parameters, SearchObserver* observer,
+                            CalculationObserver* calculation) {
     DesignSearch run;
-    run.calculation = FullCalculation(parameters);
+    run.calculation = FullCalculation(parameters, {}, calculation);
     if (run.calculation.error) return run;
     run.search = SearchDiameters(run.calculation.parameters, run.calculation.model, observer);
     return run;

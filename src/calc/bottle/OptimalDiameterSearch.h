@@ -63,6 +63,8 @@ struct DesignSearch {
     // What stopped it: the calculation's fault, else the search's.
     std::exception_ptr Error() const { return calculation.error ? calculation.error : search.error; }
 };
-DesignSearch DiameterSearch(const DesignParameters& parameters, SearchObserver* observer = nullptr);
+// `calculation` watches the full calculation, `observer` the search.
+DesignSearch DiameterSearch(const DesignParameters& parameters, SearchObserver* observer = nullptr,
+                            CalculationObserver* calculation = nullptr);
 
 }  // namespace rz
