@@ -5,13 +5,12 @@
 # - paths inside the source tree are hashed relative to it (BASEDIR), the build folder not at all;
 # - precompiled headers need pch_defines,time_macros; a freshly checked-out header would otherwise
 #   stop the direct lookup (include_file_mtime,include_file_ctime);
-# - clang: CMake names the PCH header by its absolute path behind -Xclang, where ccache does not
-#   make it relative, so a fresh clone would miss. The PCH is built with the driver's own -include
-#   instead (made relative; the PCH takes an extension the driver does not look for beside the
-#   header, or it would load the previous one while building the next), without timestamps, with
-#   the headers it was made from inside it, and loaded without checking them: a PCH from the cache
-#   was made in another clone, whose folder may be gone by now, and Ninja rebuilds it whenever one
-#   of those headers changes here.
+# - clang compiles without precompiled headers. A clang PCH records the absolute paths of the
+#   headers it was made from, and every file compiled with it names those paths in its dependency
+#   list: one made in another clone (served from the cache, or sharing nothing at all with this
+#   clone's folder) would leave Ninja rebuilding those files on every run, or fail to load once that
+#   clone is gone. A PCH made here could not be served to another clone either. Plain compiles are
+#   served to any clone.
 option(RUROZORER_COMPILER_CACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 if(NOT RUROZORER_COMPILER_CACHE OR NOT CCACHE_PROGRAM)
@@ -25,9 +24,5 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
   ${CCACHE_PROGRAM})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(CMAKE_PCH_EXTENSION .clang-pch)
-  set(CMAKE_CXX_COMPILE_OPTIONS_CREATE_PCH -Xclang -emit-pch -Xclang -fno-pch-timestamp
-      -Xclang -fmodules-embed-all-files -include <PCH_HEADER>
-      -x c++-header)
-  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE> -Xclang -fno-validate-pch)
+  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
 endif()
