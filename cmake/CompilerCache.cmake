@@ -5,12 +5,10 @@
 # - paths inside the source tree are hashed relative to it (BASEDIR), the build folder not at all;
 # - precompiled headers need pch_defines,time_macros; a freshly checked-out header would otherwise
 #   stop the direct lookup (include_file_mtime,include_file_ctime);
-# - clang compiles without precompiled headers. A clang PCH records the absolute paths of the
-#   headers it was made from, and every file compiled with it names those paths in its dependency
-#   list: one made in another clone (served from the cache, or sharing nothing at all with this
-#   clone's folder) would leave Ninja rebuilding those files on every run, or fail to load once that
-#   clone is gone. A PCH made here could not be served to another clone either. Plain compiles are
-#   served to any clone.
+# - clang: a precompiled header is made in each clone, never taken from the cache, and the files
+#   compiled with it are hashed with a checksum of what it was made from rather than the PCH itself
+#   (cmake/CompileThroughCache.sh says why). CMake's -Xclang -include of the PCH header names it by
+#   an absolute path ccache does not make relative; -include-pch alone loads it all the same.
 option(RUROZORER_COMPILER_CACHE "Compile through ccache when it is installed" ON)
 find_program(CCACHE_PROGRAM ccache)
 if(NOT RUROZORER_COMPILER_CACHE OR NOT CCACHE_PROGRAM)
@@ -21,8 +19,9 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
   CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}
   CCACHE_NOHASHDIR=1
   CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-  ${CCACHE_PROGRAM})
+  CCACHE_PCH_EXTSUM=true
+  bash ${CMAKE_CURRENT_LIST_DIR}/CompileThroughCache.sh ${CCACHE_PROGRAM})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
+  set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
