@@ -16,18 +16,17 @@
 #include "platform/NumberFormat.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
 namespace {
 
-const QString kShippedLanguages = QStringLiteral(RUROZORER_TEST_DATA "/../lang");
-
 class BoxBlankWindow : public LocalizationFixture {
 protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
-        SetLanguageFolderForTests(kShippedLanguages);
+        SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
         SetDecimalSeparator(QLatin1Char('.'));
     }
 

@@ -22,6 +22,7 @@
 #include "platform/RadioGroup.h"
 #include "reports/ReportFixture.h"
 #include "shell/LocalizationFixture.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 using rz::test::PdfPageCount;
@@ -29,13 +30,11 @@ using rz::test::RenderPdf;
 
 namespace {
 
-const QString kShippedLanguages = QStringLiteral(RUROZORER_TEST_DATA "/../lang");
-
 class BottleDrawingWindow : public LocalizationFixture {
 protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
-        SetLanguageFolderForTests(kShippedLanguages);
+        SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
         SetDecimalSeparator(QLatin1Char('.'));
     }
 

@@ -15,6 +15,7 @@
 #include "packing/BestLayerForm.h"
 #include "packing/BestLayerTexts.h"
 #include "packing/PalletizerFixture.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -241,7 +242,7 @@ TEST_F(BestLayerWindowTest, TheStopButtonEndsTheSearchAndTheWindowSaysItWasCance
 }
 
 TEST_F(BestLayerWindowTest, EnglishTexts) {
-    SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+    SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     ASSERT_TRUE(LoadLanguage("English.lng"));
     TPalletizerPreviewForm& w = Open(Box580x130());
     EXPECT_EQ(w.FBestItem->text(), "Best layer pattern…");

@@ -11,12 +11,13 @@
 #include "platform/NumberFormat.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/ShippedFiles.h"
 
 class PackingWindowTest : public LocalizationFixture {
 protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
-        rz::SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+        rz::SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
         oldSeparator_ = rz::DecimalSeparator();
         rz::SetDecimalSeparator(QLatin1Char('.'));
     }

@@ -9,6 +9,7 @@
 
 #include "packing/PalletizerFixture.h"
 #include "packing/PalletizerScheme.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -219,7 +220,7 @@ TEST_F(PalletizerFixture, ExportWritesThePatternForTheBatchCommand) {
 }
 
 TEST_F(PalletizerFixture, EnglishTextsComeFromTheLanguageFile) {
-    rz::SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+    rz::SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     ASSERT_TRUE(rz::LoadLanguage("English.lng"));
     TPalletizerPreviewForm& w = Open();
     EXPECT_EQ(w.windowTitle(), "Palletizer — box stacking scheme");

@@ -6,6 +6,7 @@
 
 #include "platform/ProgramFolders.h"
 #include "platform/Localization.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -41,7 +42,7 @@ TEST(ProgramFolders, AnInstalledProgramFindsAndLoadsItsLanguageFiles) {
     // bin/ with share/rurozorer/lang beside it, as the Debian package installs them.
     QTemporaryDir root;
     MakeFolders(root, {"usr/bin", "usr/share/rurozorer/lang"});
-    ASSERT_TRUE(QFile::copy(QStringLiteral(RUROZORER_TEST_DATA "/../lang/English.lng"),
+    ASSERT_TRUE(QFile::copy(rz::test::ShippedLanguagesFolder() + "/English.lng",
                             root.filePath("usr/share/rurozorer/lang/English.lng")));
     const QString folder = LanguageFolderBeside(root.filePath("usr/bin"));
     EXPECT_EQ(folder, root.filePath("usr/share/rurozorer/lang"));

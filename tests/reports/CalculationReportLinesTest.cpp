@@ -7,6 +7,7 @@
 #include "reports/CalculationReportPage.h"
 #include "reports/ReportFixture.h"
 #include "shell/LocalizationFixture.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 using rz::test::FilledWindow;
@@ -241,7 +242,7 @@ TEST_F(TranslatedReportTest, ALanguageFileTranslatesHeadingsAndCaptionsButNotUni
 
 // The shipped English file leaves nothing Russian on either report but the units.
 TEST_F(TranslatedReportTest, TheShippedEnglishFileTranslatesEveryCaptionAndHeading) {
-    SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+    SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     ASSERT_TRUE(LoadLanguage("English.lng"));
     TableValues values = FilledWindow();
     values.radioItems["RadioGroup4"] = "round";

@@ -16,6 +16,7 @@
 #include "shell/DutySettingsDialog.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -431,7 +432,7 @@ TEST_F(DutyModeTest, EntriesThatCannotBeSavedAreRefusedWithTheReasonAndTheDialog
 }
 
 TEST_F(DutyModeTest, TheRefusalsAreInTheInterfacesLanguage) {
-    QFile shipped(RUROZORER_TEST_DATA "/../lang/English.lng");
+    QFile shipped(rz::test::ShippedLanguagesFolder() + "/English.lng");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
     WriteLanguage("English.lng", shipped.readAll());
     WriteSettings("[Interface]\nLanguage=English.lng\n");

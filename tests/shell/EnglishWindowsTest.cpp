@@ -25,14 +25,12 @@
 #include "shell/BottleFeatures.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/ShippedFiles.h"
 #include "support/WorkingFolder.h"
 
 using namespace rz;
 
 namespace {
-
-const QString kShippedLanguages = QStringLiteral(RUROZORER_TEST_DATA "/../lang");
-const QString kShippedDocs = QStringLiteral(RUROZORER_TEST_DATA "/../docs");
 
 bool HasCyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -95,8 +93,8 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         ASSERT_TRUE(folder_.isValid());
-        SetLanguageFolderForTests(kShippedLanguages);
-        SetUserGuideFolderForTests(kShippedDocs);
+        SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
+        SetUserGuideFolderForTests(rz::test::ShippedDocsFolder());
         WriteSettings("[Interface]\nLanguage=English.lng\n");
         // Each window the program opens is shown, read and closed.
         fake_.onModal = [this](QDialog* dialog) {

@@ -7,6 +7,7 @@
 
 #include "platform/LanguageFile.h"
 #include "shell/LocalizationFixture.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -232,7 +233,7 @@ TEST(LanguageFolder, DefaultsToTheFolderBesideTheTestProgram) {
 }
 
 TEST_F(Localization, ShippedFilesNameTheirLanguagesAndTranslateTheMenu) {
-    SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+    SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     const QMap<QString, QString> listed = LanguagesListed();
     EXPECT_EQ(listed.value("Russian.lng"), "Русский");
     EXPECT_EQ(listed.value("English.lng"), "English");
@@ -247,7 +248,7 @@ TEST_F(Localization, ShippedFilesNameTheirLanguagesAndTranslateTheMenu) {
 
     // Every line is blank or one text with its translation; a name given twice would be dead.
     for (const char* file : {"English.lng", "Russian.lng"}) {
-        QFile f(QStringLiteral(RUROZORER_TEST_DATA "/../lang/") + file);
+        QFile f(rz::test::ShippedLanguagesFolder() + "/" + file);
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         const QByteArray bytes = f.readAll();
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));

@@ -19,12 +19,11 @@
 #include "shell/BottleFeatures.h"
 #include "shell/LocalizationFixture.h"
 #include "support/FakeServices.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
 namespace {
-
-const QString kShippedFolder = QStringLiteral(RUROZORER_TEST_DATA "/../lang");
 
 bool HasCyrillic(const QString& text) {
     static const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
@@ -88,7 +87,7 @@ class ShippedLanguagesTest : public LocalizationFixture {
 protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
-        SetLanguageFolderForTests(kShippedFolder);
+        SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     }
     test::FakeServices fake_;
 };
@@ -96,7 +95,7 @@ protected:
 TEST_F(ShippedLanguagesTest, EveryLineNamesOneTextOnceWithATranslation) {
     for (const char* file : {"English.lng", "Russian.lng"}) {
         SCOPED_TRACE(file);
-        QFile lng(kShippedFolder + "/" + file);
+        QFile lng(rz::test::ShippedLanguagesFolder() + "/" + file);
         ASSERT_TRUE(lng.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromUtf8(lng.readAll()).split(QLatin1Char('\n'));
         QSet<QString> names;

@@ -2,6 +2,7 @@
 #include "platform/TranslatedErrors.h"
 
 #include "shell/LocalizationFixture.h"
+#include "support/ShippedFiles.h"
 
 using namespace rz;
 
@@ -19,7 +20,7 @@ TEST_F(TranslatedErrors, CountMessagesAreTranslatedByTheirPatternWithTheirNumber
     EXPECT_EQ(TranslatedErrorText(TooManyOnThePallet()),
               "Слишком много ящиков на поддоне: 1914241 (расчёт допускает не более 65535). "
               "Проверьте размеры поддона и ящика.");
-    SetLanguageFolderForTests(QStringLiteral(RUROZORER_TEST_DATA "/../lang"));
+    SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
     ASSERT_TRUE(LoadLanguage("English.lng"));
     EXPECT_EQ(TranslatedErrorText(TooManyOnThePallet()),
               "Too many boxes on the pallet: 1914241 (the calculation allows at most 65535). "

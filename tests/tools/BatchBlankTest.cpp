@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "support/ShippedFiles.h"
+
 namespace {
 
 struct BatchRun {
@@ -19,7 +21,7 @@ struct BatchRun {
 BatchRun Batch(const QStringList& arguments, const QString& folder) {
     QProcess process;
     process.setWorkingDirectory(folder);
-    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
+    process.start(rz::test::BatchProgram(), arguments);
     process.waitForFinished(120000);
     return {process.exitCode(), QJsonDocument::fromJson(process.readAllStandardOutput()).object(),
             QString::fromUtf8(process.readAllStandardError())};

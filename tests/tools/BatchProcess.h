@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/ShippedFiles.h"
+
 namespace batch_test {
 
 struct BatchResult {
@@ -21,7 +23,7 @@ struct BatchResult {
 inline BatchResult Batch(const QStringList& arguments, const QString& workFolder) {
     QProcess process;
     process.setWorkingDirectory(workFolder);
-    process.start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
+    process.start(rz::test::BatchProgram(), arguments);
     process.waitForFinished(120000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "support/ShippedFiles.h"
+
 namespace duty_station_test {
 
 inline QByteArray ReadBytes(const QString& path) {
@@ -50,7 +52,7 @@ protected:
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         process->setProcessEnvironment(environment);
         process->setWorkingDirectory(work.path());
-        process->start(QStringLiteral(RUROZORER_BIN_DIR "/rurozorer-batch"), arguments);
+        process->start(rz::test::BatchProgram(), arguments);
         EXPECT_TRUE(process->waitForStarted());
         return process;
     }
