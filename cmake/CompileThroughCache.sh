@@ -7,6 +7,7 @@
 # source tree's path taken out, and the content of every header it read. ccache hashes that file
 # instead of the PCH (CCACHE_PCH_EXTSUM), so a file compiled with it is still served to any clone.
 set -uo pipefail
+set -f  # header paths are split on blanks below, never globbed
 ccache=$1
 shift
 case " $* " in
