@@ -69,24 +69,22 @@ void AppendLogLine(const QString& logFile, const QByteArray& line) {
     if (error) throw fail(error);
 }
 
-namespace {
-void Print(std::FILE* file, const QByteArray& text) {
+void PrintAtOnce(std::FILE* file, const QByteArray& text) {
     std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), file);
     std::fflush(file);
 }
-}  // namespace
 
 bool LogDutyEvent(std::FILE* err, const QString& outputDir, const QDateTime& time, const QString& request,
                   const QString& text) {
     const QByteArray line = DutyLogLine(time, request, text);
-    Print(err, line);
+    PrintAtOnce(err, line);
     try {
         if (const int error = MakeFolders(outputDir))
             throw EInOutError(QStringLiteral("Cannot create folder \"%1\": %2").arg(outputDir, SystemErrorText(error)));
         AppendLogLine(PathInFolder(outputDir, QStringLiteral("duty.log")), line);
         return true;
     } catch (const AppError& e) {
-        Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(EscapeControlCharacters(e.text())).toUtf8());
+        PrintAtOnce(err, QStringLiteral("rurozorer-batch: %1\n").arg(EscapeControlCharacters(e.text())).toUtf8());
         return false;
     }
 }

@@ -21,6 +21,8 @@ QByteArray DutyLogLine(const QDateTime& time, const QString& request, const QStr
 // Appends the line to the file (created when missing) in one write. Raises EInOutError with the
 // system's reason when it cannot be written whole; nothing of it stays then.
 void AppendLogLine(const QString& logFile, const QByteArray& line);
+// Writes the bytes and flushes: a station's lines reach a watching operator as they happen.
+void PrintAtOnce(std::FILE* file, const QByteArray& text);
 // An unattended station's event: its line on the error stream and in duty.log of outputDir (the
 // folder made when missing). False when duty.log could not take it; the reason then follows on
 // the error stream.

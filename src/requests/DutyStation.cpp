@@ -41,11 +41,6 @@ DutyStation::DutyStation(QString settingsFile, std::FILE* out, std::FILE* err)
           [this](const QString& path, const QByteArray& request) { return Calculate(path, request); },
           [this](const DutyEvent& event) { Tell(event); })) {}
 
-void DutyStation::Print(std::FILE* file, const QByteArray& text) {
-    std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), file);
-    std::fflush(file);
-}
-
 void DutyStation::Log(const QString& requestPath, const QString& text) {
     if (!LogDutyEvent(err_, settings_.outputDir, services().Now(), requestPath, text)) logFailed_ = true;
 }
@@ -69,11 +64,11 @@ DutyAnswer DutyStation::Calculate(const QString& requestPath, const QByteArray& 
 void DutyStation::Tell(const DutyEvent& event) {
     switch (event.kind) {
         case DutyEvent::Kind::Started:
-            Print(out_, QStringLiteral("processing %1\n").arg(EscapeControlCharacters(event.request)).toUtf8());
+            PrintAtOnce(out_, QStringLiteral("processing %1\n").arg(EscapeControlCharacters(event.request)).toUtf8());
             break;
         case DutyEvent::Kind::Answered:
             answered_ = true;
-            Print(out_, QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(event.text)).toUtf8());
+            PrintAtOnce(out_, QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(event.text)).toUtf8());
             break;
         case DutyEvent::Kind::Failed:
             Log(event.request, DutyErrorText(event.text));

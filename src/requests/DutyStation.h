@@ -40,7 +40,6 @@ private:
     void Tell(const DutyEvent& event);
     // One line "time<TAB>request<TAB>text" on the error stream and in duty.log of the output folder.
     void Log(const QString& requestPath, const QString& text);
-    void Print(std::FILE* file, const QByteArray& text);
 
     QString settingsFile_;
     std::FILE* out_;

@@ -164,7 +164,8 @@ private:
     }
 
     void Enqueue(Job job) {
-        Print(out_, QStringLiteral("processing %1\n").arg(EscapeControlCharacters(job.claim.requestPath())).toUtf8());
+        PrintAtOnce(out_,
+                    QStringLiteral("processing %1\n").arg(EscapeControlCharacters(job.claim.requestPath())).toUtf8());
         {
             std::lock_guard lock(mutex_);
             queue_.push_back(std::move(job));
@@ -204,7 +205,9 @@ private:
             case DutyOutcome::Result::Vanished:
                 break;
             case DutyOutcome::Result::Done:
-                Print(out_, QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(done.outcome.reportBase)).toUtf8());
+                PrintAtOnce(
+                    out_,
+                    QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(done.outcome.reportBase)).toUtf8());
                 if (done.outcome.leftInInbox) {
                     failed_ = true;
                     TellTrouble(done.claim.path(), request,
@@ -269,11 +272,6 @@ private:
 
     void Log(const QString& requestPath, const QString& text) {
         if (!LogDutyEvent(err_, settings_.outputDir, services().Now(), requestPath, text)) logFailed_ = true;
-    }
-
-    static void Print(std::FILE* file, const QByteArray& text) {
-        std::fwrite(text.constData(), 1, static_cast<std::size_t>(text.size()), file);
-        std::fflush(file);
     }
 
     void Wait(int ms, const std::function<bool()>& stopRequested) {
