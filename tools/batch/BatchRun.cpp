@@ -2,15 +2,13 @@
 
 #include <errno.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QStringList>
 #include <csignal>
 
 #include "platform/Errors.h"
 #include "platform/FileOperations.h"
 #include "requests/DutyStation.h"
+#include "requests/RequestJson.h"
 #include "requests/RequestSpool.h"
 
 namespace rz::batch {
@@ -25,14 +23,7 @@ void Print(std::FILE* file, const QString& text) { std::fputs(text.toUtf8().cons
 void PrintOutcome(const BatchOptions& options, const RequestOutcome& outcome, std::FILE* out, std::FILE* err) {
     for (const QString& problem : outcome.fileErrors) Print(err, QStringLiteral("rurozorer-batch: %1\n").arg(problem));
     if (options.json) {
-        QJsonObject values;
-        for (const auto& [name, text] : outcome.controls) values.insert(name, text);
-        QJsonObject root;
-        root.insert(QStringLiteral("controls"), values);
-        root.insert(QStringLiteral("messages"), QJsonArray::fromStringList(outcome.messages));
-        root.insert(QStringLiteral("error"), outcome.error.isEmpty() ? QJsonValue() : QJsonValue(outcome.error));
-        if (!outcome.window.isEmpty()) root.insert(QStringLiteral("window"), outcome.window);
-        Print(out, QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Indented)));
+        Print(out, QString::fromUtf8(RequestOutcomeJsonText(outcome)));
     } else {
         for (const auto& [name, text] : outcome.controls)
             Print(out, name + QLatin1Char('=') + text + QLatin1Char('\n'));
