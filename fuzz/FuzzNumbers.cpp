@@ -51,11 +51,10 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     return 0;
 }
 
-// First byte: the decimal separator ("." or ",") and the decimals of the fixed formats (0 to 15);
+// First byte: the decimals of the fixed formats (0 to 15);
 // the rest: the text, as UTF-8.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;
-    rz::SetDecimalSeparator(data[0] & 0x80 ? QLatin1Char(',') : QLatin1Char('.'));
     const int decimals = data[0] & 0x0F;
     const QString text = QString::fromUtf8(rz::fuzz::Bytes(data + 1, size - 1));
 

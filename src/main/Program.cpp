@@ -14,7 +14,6 @@ int main(int argc, char** argv) {
     icon.addFile(QStringLiteral(":/icons/rurozorer-32.png"));
     icon.addFile(QStringLiteral(":/icons/rurozorer-256.png"));
     QApplication::setWindowIcon(icon);
-    rz::InitNumberFormatFromLocale();
     rz::ShowSplashFor(rz::SplashDisplayMs);
     TFBottle window;
     window.show();

@@ -114,7 +114,6 @@ TEST(Blank0201, MillimetreFrameIsTheBlankAtFullScale) {
 }
 
 TEST(Blank0201, PanelValuesAreTheDistancesOfTheirExtensionLinesAndAddUpToTheOverallSize) {
-    SetDecimalSeparator(QLatin1Char('.'));
     const BlankSizes sizes{287.5, 193.25, 120, 3.5};
     const BlankDrawing drawing = LayOutBlank0201(sizes, kGlue, Blank0201PaperSpace(sizes, kGlue));
     const std::vector<BlankLabel> labels = Labels(drawing);

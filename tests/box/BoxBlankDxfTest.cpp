@@ -80,10 +80,7 @@ std::vector<Segment> Segments(const std::vector<Entity>& lines) {
     return segments;
 }
 
-class BlankDxfFile : public ::testing::Test {
-protected:
-    void SetUp() override { SetDecimalSeparator(QLatin1Char('.')); }
-};
+class BlankDxfFile : public ::testing::Test {};
 
 }  // namespace
 
@@ -245,10 +242,7 @@ TEST_F(BlankDxfFile, TextsInTheCyrillicCodePageTheHeaderNamesWithACyrillicFont) 
     EXPECT_EQ(DxfText(QStringLiteral("∅ 5")), "\\U+2205 5");
     EXPECT_EQ(DxfText(QStringLiteral("Ёё—№«»")), "\xA8\xB8\x97\xB9\xAB\xBB");
     EXPECT_EQ(DxfText(QStringLiteral("a\tb")), "a\\U+0009b");
-    // Numbers always with a point, whatever the process separator.
-    SetDecimalSeparator(QLatin1Char(','));
     EXPECT_TRUE(BoxBlankDxf({300, 200, 100, 3, 45, 0}).contains("\n201.500000\n"));
-    SetDecimalSeparator(QLatin1Char('.'));
 }
 
 TEST_F(BlankDxfFile, NoFileForSizesWithoutABlankAndNoHarmToAnOldOne) {

@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
-        SetDecimalSeparator(QLatin1Char('.'));
     }
 
     // Shown without a screen at its own size, as the batch command shows it.

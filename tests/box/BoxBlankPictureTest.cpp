@@ -132,7 +132,6 @@ TEST(BoxBlankPicture, NothingToDrawGivesAWhitePicture) {
 }
 
 TEST(BoxBlankPicture, AbsurdSizesDrawWithinThePicture) {
-    SetDecimalSeparator(QLatin1Char('.'));
     for (int type : {0, 1, 2}) {
         BlankPictureFacts facts;
         const QImage p = Drawn({1e9, 1e9, 1e9, 3, 45, type}, 900, 650, &facts);

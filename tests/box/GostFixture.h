@@ -25,14 +25,8 @@ public:
 
 class GostFixture : public LocalizationFixture {
 protected:
-    void SetUp() override {
-        LocalizationFixture::SetUp();
-        oldSeparator_ = rz::DecimalSeparator();
-        rz::SetDecimalSeparator(QLatin1Char('.'));
-    }
     void TearDown() override {
         window_.reset();
-        rz::SetDecimalSeparator(oldSeparator_);
         LocalizationFixture::TearDown();
     }
 
@@ -43,7 +37,4 @@ protected:
 
     RecordingServices services_;
     std::unique_ptr<TFGOST914290> window_;
-
-private:
-    QChar oldSeparator_;
 };

@@ -16,7 +16,6 @@ const BlankSizes kWorked{300, 200, 100, 3};
 constexpr int kLabelWidth = 40, kLabelHeight = 14;
 
 BlankDrawing LaidOut(BlankKind kind, const BlankSizes& sizes = kWorked) {
-    SetDecimalSeparator(QLatin1Char('.'));
     const auto placement = PlaceProgram(ProgramExtent(ProgramOf(kind), sizes), 900, 650);
     EXPECT_TRUE(placement);
     return LayOutWrapAround(kind, sizes, *placement, [](const QString&) { return QSize(kLabelWidth, kLabelHeight); });
@@ -99,7 +98,6 @@ TEST(WrapAroundLayout, LabelsThatWouldOverlapArePushedApart) {
 }
 
 TEST(WrapAroundLayout, ExactEndsForADrawingTakenBackToMillimetres) {
-    SetDecimalSeparator(QLatin1Char('.'));
     const auto placement = PlaceProgram(ProgramExtent(WrapAround4Commands, kWorked), 900, 650);
     const BlankDrawing exact = LayOutWrapAround(
         BlankKind::WrapAround4, kWorked, *placement, [](const QString&) { return QSize(40, 14); }, false);

@@ -35,7 +35,6 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
-        SetDecimalSeparator(QLatin1Char('.'));
     }
 
     std::unique_ptr<TBottleDrawingForm> Shown(const BottleDesign& design = {BottleProfile{}, 0.25, 2500}) {

@@ -27,7 +27,6 @@ protected:
     void TearDown() override {
         window.reset();
         QDir::setCurrent(previousFolder);
-        rz::SetDecimalSeparator(QLatin1Char('.'));
     }
     QString Text(const char* name) const {
         QObject* o = window->findChild<QObject*>(QString::fromLatin1(name));

@@ -139,13 +139,10 @@ TEST_F(FasovshikLayoutTest, OnFirstOpeningABadBottleShowsOnlyTheFloor) {
 }
 
 TEST_F(FasovshikLayoutTest, CommaOrPointInAValueLabelReadsAsTheSameNumber) {
-    // Before the first full calculation the separator may still be the locale's comma.
-    SetDecimalSeparator(QLatin1Char(','));
     window.SetParameters(223, 167, 201, 58.5, 200, false);
-    EXPECT_EQ(window.FBottleDiameterValue->text(), "58,5");
+    EXPECT_EQ(window.FBottleDiameterValue->text(), "58.5");
     EXPECT_DOUBLE_EQ(window.bottleDiameter(), 58.5);
-    EXPECT_TRUE(window.FSummary->text().contains("остаток по высоте: 1,0 мм."));
-    SetDecimalSeparator(QLatin1Char('.'));
+    EXPECT_TRUE(window.FSummary->text().contains("остаток по высоте: 1.0 мм."));
     for (const char* shown : {"58,5", "58.5", " 58.5 "}) {
         window.FBottleDiameterValue->setText(shown);
         window.FBoxLengthValue->setText("234");  // 4 x 58.5 exactly

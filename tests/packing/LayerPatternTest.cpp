@@ -59,10 +59,8 @@ TEST(LayerPattern, JsonHoldsThePalletTheBoxTheCountsAndEveryBox) {
     EXPECT_FALSE(boxes[0].toObject()["turned"].toBool());
 }
 
-TEST(LayerPattern, CsvIsTwoTablesWithDecimalPointsWhateverTheSeparator) {
-    SetDecimalSeparator(QLatin1Char(','));
+TEST(LayerPattern, CsvIsTwoTablesWithDecimalPoints) {
     const QByteArray csv = LayerPatternCsv(SmallPattern());
-    SetDecimalSeparator(QLatin1Char('.'));
     EXPECT_EQ(csv,
               "pallet_length,pallet_width,box_length,box_width,box_height,boxes_per_layer,layers,total\r\n"
               "1200,1000,400.5,300,300,2,4,8\r\n"

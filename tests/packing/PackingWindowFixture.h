@@ -18,19 +18,13 @@ protected:
     void SetUp() override {
         LocalizationFixture::SetUp();
         rz::SetLanguageFolderForTests(rz::test::ShippedLanguagesFolder());
-        oldSeparator_ = rz::DecimalSeparator();
-        rz::SetDecimalSeparator(QLatin1Char('.'));
     }
     void TearDown() override {
-        rz::SetDecimalSeparator(oldSeparator_);
         LocalizationFixture::TearDown();
     }
     void UseEnglish() { ASSERT_TRUE(rz::LoadLanguage(QStringLiteral("English.lng"))); }
 
     rz::test::FakeServices fake;
-
-private:
-    QChar oldSeparator_;
 };
 
 // Lays the window out at its own size without a screen, as the batch command shows it.

@@ -19,13 +19,8 @@ struct PreviewArguments {
 
 class PalletizerFixture : public LocalizationFixture {
 protected:
-    void SetUp() override {
-        LocalizationFixture::SetUp();
-        rz::SetDecimalSeparator(QLatin1Char('.'));
-    }
     void TearDown() override {
         window_.reset();
-        rz::SetDecimalSeparator(QLatin1Char('.'));
         LocalizationFixture::TearDown();
     }
 

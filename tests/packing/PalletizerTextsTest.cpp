@@ -8,17 +8,7 @@
 
 using namespace rz;
 
-namespace {
-
-class DecimalSeparator : public ::testing::Test {
-protected:
-    void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
-};
-
-}  // namespace
-
-TEST_F(DecimalSeparator, FormatTakesCountsAndMeasuresInOrder) {
-    SetDecimalSeparator(QLatin1Char('.'));
+TEST(PalletizerTexts, FormatTakesCountsAndMeasuresInOrder) {
     EXPECT_EQ(FormatText("В слое: %d ящиков", {10}), "В слое: 10 ящиков");
     EXPECT_EQ(FormatText("%.1f × %.1f мм, %d", {1200.0, 999.95, 7}), "1200.0 × 1000.0 мм, 7");
     EXPECT_EQ(FormatText("%.1f", {0.25}), "0.2");  // half to even, as printf rounds the binary value
@@ -29,15 +19,13 @@ TEST_F(DecimalSeparator, FormatTakesCountsAndMeasuresInOrder) {
     // Measures too large for any fixed format are never shown as "inf".
     EXPECT_EQ(FormatText("%.1f", {std::numeric_limits<double>::infinity()}), "INF");
 
-    SetDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(FormatText("%.1f", {2.5}), "2,5");
+    EXPECT_EQ(FormatText("%.1f", {2.5}), "2.5");
 }
 
-TEST_F(DecimalSeparator, SummaryIsThreeLinesWithTheProcessSeparator) {
-    SetDecimalSeparator(QLatin1Char(','));
+TEST(PalletizerTexts, SummaryIsThreeLinesWithDecimalPoints) {
     const QString text = PalletizerSummaryText({1200, 1000, 1600, 394, 294, 294, 400, 300, 300, 3, 520.5, 10, 4, 40});
     EXPECT_EQ(text,
-              "Поддон: 1200,0 × 1000,0 мм; предельная высота укладки: 1600,0 мм\r\n"
-              "Ящик: внутренний 394,0 × 294,0 × 294,0 мм; наружный 400,0 × 300,0 × 300,0 мм\r\n"
-              "Картон: толщина 3,0 мм, плотность 520,5 г/м². В слое: 10; слоёв: 4; всего: 40 ящиков.");
+              "Поддон: 1200.0 × 1000.0 мм; предельная высота укладки: 1600.0 мм\r\n"
+              "Ящик: внутренний 394.0 × 294.0 × 294.0 мм; наружный 400.0 × 300.0 × 300.0 мм\r\n"
+              "Картон: толщина 3.0 мм, плотность 520.5 г/м². В слое: 10; слоёв: 4; всего: 40 ящиков.");
 }

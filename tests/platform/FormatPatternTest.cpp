@@ -12,10 +12,7 @@ using namespace rz;
 
 namespace {
 
-class FormatPatternTest : public ::testing::Test {
-protected:
-    void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
-};
+class FormatPatternTest : public ::testing::Test {};
 
 TEST_F(FormatPatternTest, FillsTextsIntegersAndFixedDecimalsInOrder) {
     EXPECT_EQ(FormatPattern("Режим: %s. В ярусе: %d шт. (%d × %d).", {QString("решётка"), 6, 3, 2}),
@@ -24,8 +21,7 @@ TEST_F(FormatPatternTest, FillsTextsIntegersAndFixedDecimalsInOrder) {
     EXPECT_EQ(FormatPattern("%.3f|%f|%.0f", {1.0, 2.5, 2.5}), "1.000|2.50|2");
     EXPECT_EQ(FormatPattern("%d", {std::int64_t{12345678901}}), "12345678901");
     EXPECT_EQ(FormatPattern("no arguments", {}), "no arguments");
-    SetDecimalSeparator(QLatin1Char(','));
-    EXPECT_EQ(FormatPattern("H = %.1f мм", {101.25}), "H = 101,2 мм");  // half to even
+    EXPECT_EQ(FormatPattern("H = %.1f мм", {101.25}), "H = 101.2 мм");  // half to even
 }
 
 TEST_F(FormatPatternTest, APatternThatDoesNotFitItsArgumentsIsAnError) {

@@ -62,17 +62,13 @@ class CalculationReportFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(folder_.isValid());
-        separator_ = DecimalSeparator();
-        SetDecimalSeparator(QLatin1Char('.'));
         fake_.fixedNow = QDateTime(QDate(2024, 1, 31), QTime(15, 45, 2));
     }
-    void TearDown() override { SetDecimalSeparator(separator_); }
     QString Path(const QString& name) const { return folder_.filePath(name); }
 
     FakeServices fake_;
     QTemporaryDir folder_;
     FakeMainWindow window_;
-    QChar separator_;
 };
 
 TEST_F(CalculationReportFileTest, EachKindOfComponentGivesItsText) {

@@ -54,15 +54,7 @@ std::vector<ExpectedLine> Concat(std::vector<ExpectedLine> head, const std::vect
     return head;
 }
 
-class CalculationReportLinesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        separator_ = DecimalSeparator();
-        SetDecimalSeparator(QLatin1Char('.'));
-    }
-    void TearDown() override { SetDecimalSeparator(separator_); }
-    QChar separator_;
-};
+class CalculationReportLinesTest : public ::testing::Test {};
 
 TEST_F(CalculationReportLinesTest, CriterionReportHasEveryLineAtItsY) {
     const std::string date = LocaleDateTimeText(kCreated).toStdString();
@@ -164,13 +156,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DiameterCase{{"x", "58", "", "70.12345", "y", ""}, 70.12345, "Максимальный диаметр: 70.123 мм"},
                       DiameterCase{{"-5", "-7"}, 0, "Максимальный диаметр: 0 мм"},
                       DiameterCase{{" 61.0004 ", "61"}, 61.0004, "Максимальный диаметр: 61 мм"}));
-
-TEST_F(CalculationReportLinesTest, TheMaximumDiameterFollowsTheDecimalSeparator) {
-    SetDecimalSeparator(QLatin1Char(','));
-    TableValues values;
-    values.controls = {{"Edit3", "62,5"}, {"Edit5", "70.5"}};
-    EXPECT_EQ(CalculationReportLines(values, false, kCreated)[5].text, "Максимальный диаметр: 62,5 мм");
-}
 
 TEST_F(CalculationReportLinesTest, TheGraphPageWritesItsColonsEvenForEmptyValues) {
     const auto lines = GraphPageLines("60.12", "0.4321");

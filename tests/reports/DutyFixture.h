@@ -27,7 +27,6 @@ protected:
     }
     void TearDown() override {
         window.reset();
-        rz::SetDecimalSeparator(QLatin1Char('.'));
     }
 
     QString Request() const { return rz::PathInFolder(settings.inputDir, settings.fileName); }

@@ -23,7 +23,10 @@ public:
         const double seconds = std::chrono::duration<double>(Clock::now() - start_).count();
         const double rate = seconds > 0 ? done / seconds : 0;
         const double left = rate > 0 ? (total_ - done) / rate : 0;
-        std::fprintf(err_, "\r%zu/%zu designs, %.0f/s, %.0f s left   ", done, total_, rate, left);
+        Print(err_, QStringLiteral("\r%1/%2 designs, %3/s, %4 s left   ")
+                        .arg(done)
+                        .arg(total_)
+                        .arg(QString::number(rate, 'f', 0), QString::number(left, 'f', 0)));
         if (done == total_) std::fputc('\n', err_);
         std::fflush(err_);
     }

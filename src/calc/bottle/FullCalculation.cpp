@@ -101,7 +101,6 @@ private:
         PackagingState& s = r_.model.state;
         BottleProfile& pr = r_.model.profile;
 
-        SetDecimalSeparator(QLatin1Char('.'));
         s.UseGlass = p().useGlass;
         s.UseBox = p().useBox;
         s.UseLattice = p().useLattice;

@@ -1,12 +1,10 @@
 #include "platform/NumberFormat.h"
 
-#include <QLocale>
-#include <atomic>
+#include <QByteArray>
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <limits>
 
 #include "platform/Errors.h"
@@ -14,17 +12,7 @@
 namespace rz {
 namespace {
 
-// Calculations on several threads each set it to "." and read it: an atomic keeps that race-free.
-std::atomic<char16_t> gSeparator{u'.'};
-
 bool IsBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
-
-// Replaces the C locale's '.' by the process-wide separator.
-QString WithSeparator(QString text) {
-    const QChar separator = DecimalSeparator();
-    if (separator != QLatin1Char('.')) text.replace(QLatin1Char('.'), separator);
-    return text;
-}
 
 QString DropTrailingZeros(QString text) {
     const int point = text.indexOf(QLatin1Char('.'));
@@ -37,15 +25,40 @@ QString DropTrailingZeros(QString text) {
     return text;
 }
 
-}  // namespace
-
-QChar DecimalSeparator() { return QChar(gSeparator.load(std::memory_order_relaxed)); }
-void SetDecimalSeparator(QChar separator) { gSeparator.store(separator.unicode(), std::memory_order_relaxed); }
-
-void InitNumberFormatFromLocale() {
-    const QString point = QLocale::system().decimalPoint();
-    SetDecimalSeparator(point.isEmpty() ? QLatin1Char('.') : point.front());
+// The decimal exponent of the first significant digit of a plain number ("0.00123e4" gives 1): the
+// side a number out of the double's range lies on.
+long LeadingExponent(const QByteArray& plain) {
+    long exponent = 0;
+    int point = -1;
+    int first = -1;
+    int i = 0;
+    for (; i < plain.size() && plain[i] != 'e'; ++i) {
+        if (plain[i] == '.')
+            point = i;
+        else if (first < 0 && plain[i] >= '1' && plain[i] <= '9')
+            first = i;
+    }
+    if (i < plain.size()) exponent = std::strtol(plain.constData() + i + 1, nullptr, 10);
+    if (first < 0) return 0;
+    const int pointAt = point < 0 ? i : point;
+    return exponent + (first < pointAt ? pointAt - first - 1 : pointAt - first);
 }
+
+// printf's fixed and exponent forms as the C locale writes them, whatever the process locale.
+QString Fixed(double value, int decimals) {
+    char buffer[400];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc()) return QString::number(value, 'f', decimals);
+    return QString::fromLatin1(buffer, static_cast<int>(end - buffer));
+}
+
+QString Scientific(double value, int decimals) {
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
+    return QString::fromLatin1(buffer, error == std::errc() ? static_cast<int>(end - buffer) : 0);
+}
+
+}  // namespace
 
 bool TryStrToFloat(const QString& text, double& value) {
     // Sign, digits with at most one separator, optional exponent; blanks around are allowed.
@@ -81,9 +94,17 @@ bool TryStrToFloat(const QString& text, double& value) {
     }
     while (i < n && IsBlank(text[i])) ++i;
     if (i != n) return false;
-    const double parsed = std::strtod(plain.constData(), nullptr);
-    if (!std::isfinite(parsed)) return false;
-    value = parsed;
+    const char* first = plain.constData();
+    const char* last = first + plain.size();
+    const bool negative = *first == '-';
+    if (*first == '+' || negative) ++first;
+    double parsed = 0;
+    const auto [end, error] = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (error == std::errc::result_out_of_range && LeadingExponent(plain) < 0)
+        parsed = 0;  // below the smallest double: zero, as the C library reads it
+    else if (error != std::errc() || end != last || !std::isfinite(parsed))
+        return false;
+    value = negative ? -parsed : parsed;
     return true;
 }
 
@@ -144,38 +165,23 @@ QString FloatToStr(double value) {
     if (std::isnan(value)) return QStringLiteral("NAN");
     if (std::isinf(value)) return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
     if (value == 0) return QStringLiteral("0");
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.15e", value);
     // Decide between plain and exponent form from the decimal exponent after rounding.
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
-    QString text;
+    const QString rounded = Scientific(value, 15);
+    const int exponent = rounded.mid(rounded.indexOf(QLatin1Char('e')) + 1).toInt();
     if (exponent >= 15 || exponent < -4) {
-        std::snprintf(buffer, sizeof buffer, "%.14e", value);
-        QString mantissa = QString::fromLatin1(buffer);
+        const QString mantissa = Scientific(value, 14);
         const int e = mantissa.indexOf(QLatin1Char('e'));
         const int exp = mantissa.mid(e + 1).toInt();
-        text = DropTrailingZeros(mantissa.left(e)) + QStringLiteral("E") + (exp < 0 ? QStringLiteral("-") : QString()) +
+        return DropTrailingZeros(mantissa.left(e)) + QStringLiteral("E") + (exp < 0 ? QStringLiteral("-") : QString()) +
                QString::number(std::abs(exp));
-    } else {
-        const int decimals = std::max(0, 14 - exponent);
-        std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-        text = DropTrailingZeros(QString::fromLatin1(buffer));
     }
-    return WithSeparator(text);
+    return DropTrailingZeros(Fixed(value, std::max(0, 14 - exponent)));
 }
 
-QString FormatDecimals(double value, int decimals) {
-    char buffer[400];
-    // glibc rounds the exact binary value, ties to even, as the display rule asks.
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return WithSeparator(DropTrailingZeros(QString::fromLatin1(buffer)));
-}
+// Both round the exact binary value, ties to even, as the display rule asks.
+QString FormatDecimals(double value, int decimals) { return DropTrailingZeros(Fixed(value, decimals)); }
 
-QString FormatFixed(double value, int decimals) {
-    char buffer[400];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return WithSeparator(QString::fromLatin1(buffer));
-}
+QString FormatFixed(double value, int decimals) { return Fixed(value, decimals); }
 
 QString IntToStr(std::int64_t value) { return QString::number(value); }
 

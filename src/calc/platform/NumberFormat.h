@@ -1,15 +1,14 @@
 #pragma once
-// The process-wide number format and every conversion between numbers and texts.
+// Every conversion between numbers and texts. The decimal separator is "." whatever the system's
+// locale says, and no conversion here reads the C library's locale: a Russian PC computes and
+// writes the same digits as any other.
 #include <QChar>
 #include <QString>
 #include <cstdint>
 
 namespace rz {
 
-QChar DecimalSeparator();
-void SetDecimalSeparator(QChar separator);
-// Takes the separator from the user's locale (done once at start).
-void InitNumberFormatFromLocale();
+constexpr QChar DecimalSeparator() { return QLatin1Char('.'); }
 
 // Raise EConvertError with "'%s' is not a valid floating point value" / "... integer value".
 double StrToFloat(const QString& text);
@@ -21,7 +20,7 @@ bool TryStrToInt(const QString& text, int& value);
 QString FloatToStr(double value);
 // At most `decimals` decimals, rounded half to even, trailing zeros dropped ("0.###" for 3).
 QString FormatDecimals(double value, int decimals);
-// Fixed `decimals` decimals (like "%.1f") with the current separator.
+// Fixed `decimals` decimals (like "%.1f").
 QString FormatFixed(double value, int decimals);
 QString IntToStr(std::int64_t value);
 

@@ -53,25 +53,13 @@ TEST(BottleLayout, CountsBeyondWhatCanBeShownStopWithTheFloatingPointError) {
     EXPECT_EQ(many.perTier, 46341LL * 46341LL);
 }
 
-class SeparatorScope {
-public:
-    explicit SeparatorScope(QChar separator) : old_(DecimalSeparator()) { SetDecimalSeparator(separator); }
-    ~SeparatorScope() { SetDecimalSeparator(old_); }
-
-private:
-    QChar old_;
-};
-
-TEST(BottleLayout, ShownSizesReadWithCommaOrPointWhateverTheSeparator) {
-    for (const QChar separator : {QLatin1Char('.'), QLatin1Char(',')}) {
-        SeparatorScope scope(separator);
-        EXPECT_EQ(ParsePositiveSize("58,5"), 58.5) << separator.toLatin1();
-        EXPECT_EQ(ParsePositiveSize("58.5"), 58.5) << separator.toLatin1();
-        EXPECT_EQ(ParsePositiveSize("  223 \t"), 223.0);
-        EXPECT_EQ(ParsePositiveSize("0.001"), 0.001);
-        for (const char* bad : {"0", "0,0", "-58", "", "   ", "abc", "58,5,1", "1.234,5"})
-            EXPECT_FALSE(ParsePositiveSize(QString::fromUtf8(bad)).has_value()) << bad;
-    }
+TEST(BottleLayout, ShownSizesReadWithCommaOrPoint) {
+    EXPECT_EQ(ParsePositiveSize("58,5"), 58.5);
+    EXPECT_EQ(ParsePositiveSize("58.5"), 58.5);
+    EXPECT_EQ(ParsePositiveSize("  223 \t"), 223.0);
+    EXPECT_EQ(ParsePositiveSize("0.001"), 0.001);
+    for (const char* bad : {"0", "0,0", "-58", "", "   ", "abc", "58,5,1", "1.234,5"})
+        EXPECT_FALSE(ParsePositiveSize(QString::fromUtf8(bad)).has_value()) << bad;
 }
 
 }  // namespace

@@ -7,27 +7,19 @@
 
 using namespace rz;
 
-namespace {
-struct SeparatorScope {
-    explicit SeparatorScope(QChar c) : saved(DecimalSeparator()) { SetDecimalSeparator(c); }
-    ~SeparatorScope() { SetDecimalSeparator(saved); }
-    QChar saved;
-};
-}  // namespace
-
-TEST(NumberFormat, ParsesFloatsWithTheCurrentSeparator) {
-    SeparatorScope dot('.');
+TEST(NumberFormat, ParsesFloatsWithADecimalPoint) {
     struct Case {
         const char* text;
         double value;
     } cases[] = {{"200", 200}, {"0.25", 0.25}, {" 3.5 ", 3.5}, {"-1.5e3", -1500},
-                 {"+7", 7},    {".5", 0.5},    {"5.", 5},      {"1E-2", 0.01}};
+                 {"+7", 7},    {".5", 0.5},    {"5.", 5},      {"1E-2", 0.01},
+                 // Below the smallest double: zero, as the C library reads it.
+                 {"1e-400", 0}, {"-0.0000001e-320", 0}, {"4.9e-324", 4.9e-324}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(NumberFormat, RejectsTextsThatAreNotFloats) {
-    SeparatorScope dot('.');
-    for (const char* text : {"", "abc", "0,25", "1.2.3", "1e", "--1", "1 2", "."}) {
+    for (const char* text : {"", "abc", "0,25", "1.2.3", "1e", "--1", "1 2", ".", "1e400", "-2e308"}) {
         try {
             StrToFloat(QString::fromUtf8(text));
             FAIL() << text;
@@ -36,14 +28,6 @@ TEST(NumberFormat, RejectsTextsThatAreNotFloats) {
                       QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromUtf8(text)));
         }
     }
-}
-
-TEST(NumberFormat, CommaIsTheSeparatorUnderARussianLocale) {
-    SeparatorScope comma(',');
-    EXPECT_DOUBLE_EQ(StrToFloat("0,25"), 0.25);
-    EXPECT_THROW(StrToFloat("0.25"), EConvertError);
-    EXPECT_EQ(FormatDecimals(1.5, 1), "1,5");
-    EXPECT_EQ(FloatToStr(0.1), "0,1");
 }
 
 TEST(NumberFormat, ParsesIntegers) {
@@ -62,7 +46,6 @@ TEST(NumberFormat, ParsesIntegers) {
 }
 
 TEST(NumberFormat, GeneralFormatIsTheShortestFormUpTo15Digits) {
-    SeparatorScope dot('.');
     struct Case {
         double value;
         const char* text;
@@ -84,7 +67,6 @@ TEST(NumberFormat, GeneralFormatIsTheShortestFormUpTo15Digits) {
 // Fifteen digits round the largest doubles past the largest double, so their text is out of range
 // when read again: that stops with the conversion message, not with an infinite value.
 TEST(NumberFormat, TheLargestDoubleShowsATextThatReadsAsTheConversionError) {
-    SeparatorScope dot('.');
     const double largest = std::numeric_limits<double>::max();
     EXPECT_EQ(FloatToStr(largest), "1.79769313486232E308");
     EXPECT_EQ(FloatToStr(-largest), "-1.79769313486232E308");
@@ -100,7 +82,6 @@ TEST(NumberFormat, TheLargestDoubleShowsATextThatReadsAsTheConversionError) {
 }
 
 TEST(NumberFormat, DecimalsRoundHalfToEvenAndDropTrailingZeros) {
-    SeparatorScope dot('.');
     struct Case {
         double value;
         int decimals;
