@@ -1,6 +1,13 @@
 // The range run on 10 000 random designs: full calculations and searches per second with one and
 // two worker threads, the gain of the second thread, and the gain over one batch process per
-// design (the way a range was calculated before). No window and no application object.
+// design (the way a range was calculated before). No window and no application object. Then the
+// batch command's range run on tables of 10^4, 10^5 and 10^6 rows: its peak resident memory (the
+// same for every length, as the rows stream) and its speed.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 
 #include "../tests/support/RandomDesigns.h"
 
@@ -75,6 +83,66 @@ double BatchProcessRate(const QString& batch, const rz::RangeTable& table, int c
     return count / std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+// A table of `rows` random designs written in pieces, so that this program holds one piece.
+bool WriteTable(const QString& path, int rows) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    constexpr int kPiece = 10000;
+    for (int done = 0, piece = 0; done < rows; done += kPiece, ++piece) {
+        const rz::RangeTable table = rz::test::RandomDesigns(std::min(kPiece, rows - done), 100 + piece);
+        QByteArray text;
+        if (done == 0) text += table.columns.join(';').toUtf8() + "\r\n";
+        for (const QStringList& row : table.rows) text += row.join(';').toUtf8() + "\r\n";
+        if (file.write(text) != text.size()) return false;
+    }
+    return true;
+}
+
+// One batch range run of the table: its peak resident memory in MiB and its designs per second.
+bool MeasureBatchRange(const QString& batch, const QString& table, int rows, double& peakMiB, double& rate) {
+    const QByteArray program = QFile::encodeName(batch), in = QFile::encodeName(table),
+                     out = QFile::encodeName(table + QStringLiteral(".out.csv"));
+    char* arguments[] = {const_cast<char*>(program.constData()), const_cast<char*>("--range"),
+                         const_cast<char*>(in.constData()),      const_cast<char*>("--out"),
+                         const_cast<char*>(out.constData()),     const_cast<char*>("--jobs"),
+                         const_cast<char*>("2"),                 nullptr};
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.constData(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+    rate = rows / std::chrono::duration<double>(Clock::now() - start).count();
+    peakMiB = static_cast<double>(usage.ru_maxrss) / 1024;  // kibibytes on Linux
+    QFile::remove(QString::fromLocal8Bit(out));
+    return true;
+}
+
+void PrintRangeMemory(const QString& batch) {
+    const char* asked = std::getenv("RUROZORER_BENCH_RANGE_MEMORY");
+    const QStringList counts = QString::fromLatin1(asked ? asked : "10000,100000,1000000").split(',');
+    QTemporaryDir folder;
+    for (const QString& count : counts) {
+        const int rows = count.toInt();
+        if (rows <= 0) continue;
+        const QString table = folder.filePath(QStringLiteral("designs%1.csv").arg(rows));
+        double peak = 0, rate = 0;
+        if (!WriteTable(table, rows) || !MeasureBatchRange(batch, table, rows, peak, rate)) {
+            std::printf("range run of %d rows: failed\n", rows);
+            continue;
+        }
+        std::printf("range run of %d rows (batch command, 2 jobs): peak resident %.0f MiB, %.0f designs/s wall clock\n",
+                    rows, peak, rate);
+        QFile::remove(table);
+    }
+}
+
 }  // namespace
 
 int main(int, char** argv) {
@@ -91,6 +159,7 @@ int main(int, char** argv) {
         std::printf("batch processes: %s not found\n", batch.toLocal8Bit().constData());
         return 0;
     }
+    PrintRangeMemory(batch);
     const double processes = BatchProcessRate(batch, table, EnvCount("RUROZORER_BENCH_RANGE_PROCESSES", 40));
     std::printf("batch processes, one design each: %.1f designs/s\n", processes);
     std::printf("range run, 2 jobs, against batch processes (wall clock): full calculations %.0fx, searches %.0fx\n",

@@ -3,7 +3,8 @@
 # further packages named as arguments (the sanitizer and fuzz builds add clang).
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n locales "$@")
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n libxlsxwriter-dev
+          python3-openpyxl locales "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -18,7 +18,20 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 
 int ErrnoOf(int result) { return result == 0 ? 0 : errno; }
 
+std::function<int(const FileOperationCall&)>& Hook() {
+    static std::function<int(const FileOperationCall&)> hook;
+    return hook;
+}
+
+// The test hook's verdict on an operation: 0 (go on) or the errno it fails with.
+int Asked(const char* operation, const QString& path, const QString& target = QString()) {
+    const auto& hook = Hook();
+    return hook ? hook(FileOperationCall{operation, path, target}) : 0;
+}
+
 }  // namespace
+
+void SetFileOperationHook(std::function<int(const FileOperationCall&)> hook) { Hook() = std::move(hook); }
 
 QString SystemErrorText(int error) {
     char buffer[256];
@@ -26,9 +39,13 @@ QString SystemErrorText(int error) {
     return QString::fromLocal8Bit(strerror_r(error, buffer, sizeof buffer));
 }
 
-int RenameFile(const QString& from, const QString& to) { return ErrnoOf(::rename(Native(from), Native(to))); }
+int RenameFile(const QString& from, const QString& to) {
+    if (const int refused = Asked("rename", from, to)) return refused;
+    return ErrnoOf(::rename(Native(from), Native(to)));
+}
 
 int RenameFileNoReplace(const QString& from, const QString& to) {
+    if (const int refused = Asked("rename", from, to)) return refused;
     if (::renameat2(AT_FDCWD, Native(from), AT_FDCWD, Native(to), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // A file system without the flag: a hard link fails when the name is taken, as the flag does.
@@ -37,7 +54,27 @@ int RenameFileNoReplace(const QString& from, const QString& to) {
     return 0;
 }
 
-int RemoveFile(const QString& path) { return ErrnoOf(::unlink(Native(path))); }
+int RemoveFile(const QString& path) {
+    if (const int refused = Asked("unlink", path)) return refused;
+    return ErrnoOf(::unlink(Native(path)));
+}
+
+int SyncFolder(const QString& folder) {
+    if (const int refused = Asked("fsync", folder)) return refused;
+    const int fd = ::open(Native(folder.isEmpty() ? QStringLiteral(".") : folder), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int error = ErrnoOf(::fsync(fd));
+    // A file system that cannot sync a folder (some network ones) keeps its entries its own way.
+    if (error == EINVAL || error == EROFS) error = 0;
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error;
+}
+
+QString FolderOf(const QString& path) {
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return QStringLiteral(".");
+    return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
 
 int MakeFolders(const QString& folder) {
     const QString clean = QDir::cleanPath(folder);
@@ -56,12 +93,23 @@ bool PathExists(const QString& path) {
     return ::lstat(Native(path), &info) == 0;
 }
 
-FileHandle::FileHandle(FileHandle&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+bool OpenForWriting(const QString& path) {
+    // A read lease is granted only while no open file of the file is open for writing.
+    const int fd = ::open(Native(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool writing = ::fcntl(fd, F_SETLEASE, F_RDLCK) != 0 && errno == EAGAIN;
+    if (!writing) ::fcntl(fd, F_SETLEASE, F_UNLCK);
+    ::close(fd);
+    return writing;
+}
+
+FileHandle::FileHandle(FileHandle&& other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
 
 FileHandle& FileHandle::operator=(FileHandle&& other) noexcept {
     if (this != &other) {
         Close();
         fd_ = other.fd_;
+        path_ = std::move(other.path_);
         other.fd_ = -1;
     }
     return *this;
@@ -71,6 +119,9 @@ FileHandle::~FileHandle() { Close(); }
 
 int FileHandle::Open(const QString& path, int flags) {
     Close();
+    if (flags & O_CREAT)
+        if (const int refused = Asked("create", path)) return refused;
+    path_ = path;
     fd_ = ::open(Native(path), flags | O_CLOEXEC, 0666);
     return fd_ >= 0 ? 0 : errno;
 }
@@ -98,6 +149,7 @@ int FileHandle::ReadAll(QByteArray& bytes) {
 }
 
 int FileHandle::Rewrite(const QByteArray& bytes) {
+    if (const int refused = Asked("write", path_)) return refused;
     if (::ftruncate(fd_, 0) != 0) return errno;
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t wrote = ::pwrite(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done), done);
@@ -106,6 +158,32 @@ int FileHandle::Rewrite(const QByteArray& bytes) {
         if (wrote == 0) return ENOSPC;
         done += wrote;
     }
+    return 0;
+}
+
+int FileHandle::Write(const QByteArray& bytes) {
+    if (const int refused = Asked("write", path_)) return refused;
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd_, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) return errno;
+        if (wrote == 0) return ENOSPC;
+        done += wrote;
+    }
+    return 0;
+}
+
+int FileHandle::Sync() {
+    if (const int refused = Asked("fsync", path_)) return refused;
+    return fd_ < 0 ? EBADF : ErrnoOf(::fsync(fd_));
+}
+
+int FileHandle::GetStamp(Stamp& stamp) const {
+    struct stat info {};
+    if (fd_ < 0) return EBADF;
+    if (::fstat(fd_, &info) != 0) return errno;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = static_cast<qint64>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
     return 0;
 }
 

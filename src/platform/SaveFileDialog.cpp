@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "platform/Services.h"
 
@@ -13,6 +14,12 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& title, const QStr
     : QFileDialog(parent, title, QString(), filter) {
     setAcceptMode(QFileDialog::AcceptSave);
     setDefaultSuffix(defaultExtension);
+    // A name typed without its extension takes the one of the kind of file chosen.
+    connect(this, &QFileDialog::filterSelected, this, [this](const QString& chosen) {
+        static const QRegularExpression extension(QStringLiteral("\\*\\.(\\w+)"));
+        if (const QRegularExpressionMatch match = extension.match(chosen); match.hasMatch())
+            setDefaultSuffix(match.captured(1));
+    });
     setOption(QFileDialog::DontConfirmOverwrite, false);
     selectFile(suggestedName);
 }

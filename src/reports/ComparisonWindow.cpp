@@ -171,9 +171,10 @@ void TComparisonForm::ApplyClick() {
 }
 
 void TComparisonForm::CsvClick() {
+    // A name ending in .xlsx gives a workbook for people, any other the CSV for programs.
     const QString file = services().AskSaveFileName(this, Tr("Экспорт CSV"), QStringLiteral("comparison.csv"),
-                                                    QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
-    if (!file.isEmpty()) WriteFileAtomically(file, ComparisonCsv(comparison_, kInterfaceLanguage));
+                                                    QStringLiteral("CSV (*.csv);;Excel (*.xlsx)"), QStringLiteral("csv"));
+    if (!file.isEmpty()) WriteComparisonFile(comparison_, kInterfaceLanguage, file);
 }
 
 void TComparisonForm::PdfClick() {

@@ -8,8 +8,11 @@
 
 #include "bottle/DesignFile.h"
 #include "bottle/DesignResults.h"
+#include "bottle/ResultFigures.h"
+#include "platform/AtomicFile.h"
 #include "platform/CsvTable.h"
 #include "platform/NumberFormat.h"
+#include "platform/XlsxSheet.h"
 
 namespace rz {
 namespace {
@@ -44,6 +47,20 @@ public:
 private:
     const Translate& language_;
 };
+
+// The first row of the table: an empty corner, the design names, the column of the best ones.
+QStringList ComparisonHeader(const DesignComparison& comparison, const Translate& translate) {
+    QStringList header{QString()};
+    for (const ComparedDesign& design : comparison.Columns()) header << design.name;
+    return header << translate(QStringLiteral("Лучший"));
+}
+
+// The names of the designs holding the best value of a row.
+QString BestNames(const DesignComparison& comparison, const ComparisonRow& row) {
+    QStringList best;
+    for (int c : comparison.Best(row)) best << comparison.Columns()[static_cast<std::size_t>(c)].name;
+    return best.join(QStringLiteral(", "));
+}
 
 QString LargestDiameterText(const DesignParameters& p) {
     std::optional<double> largest;
@@ -175,19 +192,58 @@ QString DisplayText(const DesignComparison& comparison, int column, const Compar
 
 QByteArray ComparisonCsv(const DesignComparison& comparison, const Translate& translate) {
     const int n = static_cast<int>(comparison.Columns().size());
-    QStringList header{QString()};
-    for (const ComparedDesign& design : comparison.Columns()) header << design.name;
-    header << translate(QStringLiteral("Лучший"));
-    std::vector<QStringList> rows{header};
+    std::vector<QStringList> rows{ComparisonHeader(comparison, translate)};
     for (const ComparisonRow& row : DesignComparison::Rows()) {
-        QStringList cells{translate(QString::fromUtf8(row.caption))};
+        const QString caption = translate(QString::fromUtf8(row.caption));
+        QStringList cells{caption};
         for (int c = 0; c < n; ++c) cells << DisplayText(comparison, c, row, translate);
-        QStringList best;
-        for (int c : comparison.Best(row)) best << comparison.Columns()[static_cast<std::size_t>(c)].name;
-        cells << best.join(QStringLiteral(", "));
+        cells << BestNames(comparison, row);
         rows.push_back(cells);
+        // Each figure of a text with words as a plain number, its unit in the caption.
+        if (!ShowsWords(row.key)) continue;
+        for (const ResultFigure& figure : FiguresOf(row.key)) {
+            QStringList figures{FigureName(caption, figure, translate)};
+            for (int c = 0; c < n; ++c) figures << FigureText(comparison.Text(c, row), figure.number);
+            rows.push_back(figures << QString());
+        }
     }
     return CsvContent(rows);
+}
+
+void WriteComparisonWorkbook(const DesignComparison& comparison, const Translate& translate, const QString& fileName) {
+    const int n = static_cast<int>(comparison.Columns().size());
+    AtomicSave save(fileName);
+    {
+        XlsxSheet sheet(save.temporaryPath(), fileName, translate(QStringLiteral("Сравнение вариантов")));
+        sheet.Header(ComparisonHeader(comparison, translate));
+        for (const ComparisonRow& row : DesignComparison::Rows()) {
+            const QString caption = translate(QString::fromUtf8(row.caption));
+            const std::vector<ResultFigure>& figures = FiguresOf(row.key);
+            // A text with words shows as its figures; another as itself, its unit in the caption.
+            const bool asFigures = ShowsWords(row.key);
+            const std::size_t lines = asFigures ? figures.size() : 1;
+            for (std::size_t line = 0; line < lines; ++line) {
+                std::vector<XlsxCell> cells;
+                cells.push_back(XlsxCell::Text(figures.empty() ? caption : FigureName(caption, figures[line], translate)));
+                for (int c = 0; c < n; ++c) {
+                    const QString text = asFigures ? FigureText(comparison.Text(c, row), figures[line].number)
+                                                   : DisplayText(comparison, c, row, translate);
+                    cells.push_back(XlsxCell::Of(text));
+                }
+                cells.push_back(line == 0 ? XlsxCell::Of(BestNames(comparison, row)) : XlsxCell());
+                sheet.Row(cells);
+            }
+        }
+        sheet.Close();
+    }
+    save.Commit();
+}
+
+void WriteComparisonFile(const DesignComparison& comparison, const Translate& translate, const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive))
+        WriteComparisonWorkbook(comparison, translate, fileName);
+    else
+        WriteFileAtomically(fileName, ComparisonCsv(comparison, translate));
 }
 
 QJsonObject ComparisonJson(const DesignComparison& comparison) {

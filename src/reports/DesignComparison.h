@@ -76,8 +76,15 @@ private:
 QString DisplayText(const DesignComparison& comparison, int column, const ComparisonRow& row,
                     const Translate& translate);
 // The table as CSV (platform/CsvTable): a header of the design names, one row per table row, and
-// a last column naming the best designs of a result row.
+// a last column naming the best designs of a result row; a row whose text holds words ("540 кг.")
+// is followed by a row per figure, plain numbers with the unit in the caption.
 QByteArray ComparisonCsv(const DesignComparison& comparison, const Translate& translate);
+// The table as a workbook for people: figures as number cells, units in the captions, the texts
+// that only repeat them left out. Raises EInOutError; an old file stays unless the new one is
+// complete.
+void WriteComparisonWorkbook(const DesignComparison& comparison, const Translate& translate, const QString& fileName);
+// A workbook for a name that ends in ".xlsx", otherwise the CSV file.
+void WriteComparisonFile(const DesignComparison& comparison, const Translate& translate, const QString& fileName);
 // {"columns": [{"name", "controls": {key: text}}], "best": {key: first best column}}.
 QJsonObject ComparisonJson(const DesignComparison& comparison);
 

@@ -18,13 +18,14 @@ AnswerPlace DutyAnswerPlace(const DutySettings& settings) {
     return place;
 }
 
-DutyInbox::DutyInbox(DutyCalculation calculate, Tell tell) : calculate_(std::move(calculate)), tell_(std::move(tell)) {}
+DutyInbox::DutyInbox(DutyCalculation calculate, Tell tell, Attended attended)
+    : attended_(attended),
+      calculate_(attended == Attended::No ? memo_.Through(std::move(calculate)) : std::move(calculate)),
+      tell_(std::move(tell)) {}
 
-void DutyInbox::TellTrouble(const QString& subject, const QString& request, const QString& text) {
-    QString& told = troubles_[subject];
-    if (told == text) return;
-    told = text;
-    Told(request, DutyEvent::Kind::Trouble, text);
+void DutyInbox::TellTrouble(const QString& subject, const QString& request, const QString& text,
+                            DutyEvent::Kind kind) {
+    if (troubles_.IsNews(subject, text)) Told(request, kind, text);
 }
 
 DutyOutcome DutyInbox::Serve(ClaimedRequest& claim, const DutySettings& settings, const QDateTime& now) {
@@ -32,12 +33,16 @@ DutyOutcome DutyInbox::Serve(ClaimedRequest& claim, const DutySettings& settings
     DutyOutcome outcome = AnswerClaim(claim, DutyAnswerPlace(settings), calculate_, now);
     switch (outcome.result) {
         case DutyOutcome::Result::Failed:
-            Told(claim.requestPath(), DutyEvent::Kind::Failed, outcome.error);
+            if (attended_ == Attended::Yes)
+                Told(claim.requestPath(), DutyEvent::Kind::Failed, outcome.error);
+            else
+                TellTrouble(claim.requestPath(), claim.requestPath(), outcome.error, DutyEvent::Kind::Failed);
             break;
         case DutyOutcome::Result::Vanished:
             break;
         case DutyOutcome::Result::Done:
-            troubles_.erase(claim.requestPath());
+            troubles_.Forget(claim.requestPath());
+            memo_.Forget(claim.requestPath());
             Told(claim.requestPath(), DutyEvent::Kind::Answered, outcome.reportBase);
             if (outcome.leftInInbox) {
                 TellTrouble(
@@ -78,7 +83,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
         result.failed = true;
         return result;
     }
-    troubles_.erase(fileNameSubject);
+    troubles_.Forget(fileNameSubject);
 
     // Answered requests that could not leave the inbox: only their leaving is tried again (one
     // taken away by hand meanwhile has left).
@@ -86,7 +91,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
         try {
             const QString claimed = claim->path();
             if (PathExists(claimed)) RemoveAnswered(*claim, DutyAnswerPlace(settings), now);
-            troubles_.erase(claimed);
+            troubles_.Forget(claimed);
             claim = unremoved_.erase(claim);
         } catch (const AppError& e) {
             TellTrouble(claim->path(), claim->requestPath(),
@@ -104,7 +109,7 @@ DutyInbox::LookResult DutyInbox::Look(const DutySettings& settings, std::uint64_
     const QString path = PathInFolder(settings.inputDir, settings.fileName);
     switch (watch_.Look(path, nowMs)) {
         case RequestWatch::Verdict::Absent:
-            troubles_.erase(path);
+            troubles_.Forget(path);
             return result;
         case RequestWatch::Verdict::NotAFile:
             TellTrouble(path, path, QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(path));

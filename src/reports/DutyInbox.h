@@ -7,21 +7,24 @@
 //
 // What goes wrong with the inbox itself (a request that cannot be claimed, archived or deleted, one
 // too large, a folder or a link at the watched name, a file name that is a path) is told once, and
-// again only when it changes; the look goes on at its normal pace, and an answered request is
-// never answered again while it waits to leave. An error of a request's own calculation is told
-// at every answer, as the program's error message repeats.
+// again only when it changes (see ToldOnce); the look goes on at its normal pace, and an answered
+// request is never answered again while it waits to leave. An error of a request's own answer is
+// told at every answer, as the program's error message repeats; an unattended inbox tells it once
+// until it changes, and does not calculate again a request whose answer waits only for the disk
+// (see AnswerMemo).
 //
 // Window-free: the calculation is the caller's.
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <vector>
 
+#include "reports/AnswerMemo.h"
 #include "reports/DutySettings.h"
 #include "reports/RequestAnswering.h"
 #include "reports/RequestWatch.h"
+#include "reports/ToldOnce.h"
 
 namespace rz {
 
@@ -41,7 +44,8 @@ struct DutyEvent {
 class DutyInbox {
 public:
     using Tell = std::function<void(const DutyEvent&)>;
-    DutyInbox(DutyCalculation calculate, Tell tell);
+    enum class Attended { Yes, No };
+    DutyInbox(DutyCalculation calculate, Tell tell, Attended attended = Attended::Yes);
 
     struct LookResult {
         bool settling = false;  // a request may still be being written: look again soon
@@ -58,14 +62,17 @@ private:
     DutyOutcome Serve(ClaimedRequest& claim, const DutySettings& settings, const QDateTime& now);
     // Tells a trouble of a request unless it is what was told last about that subject (the
     // request's path, or its claim's for one that waits to leave).
-    void TellTrouble(const QString& subject, const QString& request, const QString& text);
+    void TellTrouble(const QString& subject, const QString& request, const QString& text,
+                     DutyEvent::Kind kind = DutyEvent::Kind::Trouble);
     void Told(const QString& request, DutyEvent::Kind kind, const QString& text) { tell_({kind, request, text}); }
 
+    Attended attended_;
+    AnswerMemo memo_;
     DutyCalculation calculate_;
     Tell tell_;
     RequestWatch watch_;
     std::vector<ClaimedRequest> unremoved_;  // answered, not yet out of the inbox
-    std::map<QString, QString> troubles_;    // subject → the trouble told last
+    ToldOnce troubles_;
 };
 
 // Where duty mode's answers go by its settings; reports are named BottleReport_<claim time>.

@@ -93,16 +93,20 @@ void ReportSlot::Write(const QByteArray& text, const QByteArray& picture) {
         FileHandle file;
         int error = file.Open(part, O_WRONLY | O_CREAT | O_TRUNC);
         if (!error) error = file.Rewrite(picture);
+        if (!error) error = file.Sync();
         if (const int closing = file.Close(); !error) error = closing;
         if (error) throw FileError(QStringLiteral("Cannot write file"), part, error);
         if ((error = RenameFile(part, File(".bmp"))))
             throw FileError(QStringLiteral("Cannot rename file"), part, error);
     }
     const QString part = File(".txt.part");
-    if (const int error = reservation_.Rewrite(text)) throw FileError(QStringLiteral("Cannot write file"), part, error);
-    if (const int error = RenameFile(part, File(".txt")))
-        throw FileError(QStringLiteral("Cannot rename file"), part, error);
+    int error = reservation_.Rewrite(text);
+    if (!error) error = reservation_.Sync();
+    if (error) throw FileError(QStringLiteral("Cannot write file"), part, error);
+    if ((error = RenameFile(part, File(".txt")))) throw FileError(QStringLiteral("Cannot rename file"), part, error);
     reservation_.Close();
+    // Both names on the disk before the report is called written.
+    if ((error = SyncFolder(FolderOf(base_)))) throw FileError(QStringLiteral("Cannot write file"), File(".txt"), error);
 }
 
 void ReportSlot::Abandon() {
@@ -110,6 +114,13 @@ void ReportSlot::Abandon() {
     if (!complete()) RemoveFile(File(".bmp"));
     if (reservation_.IsAt(File(".txt.part"))) RemoveFile(File(".txt.part"));
     reservation_.Close();
+}
+
+void ReportSlot::Withdraw() {
+    RemoveFile(File(".txt"));
+    RemoveFile(File(".bmp"));
+    Abandon();
+    SyncFolder(FolderOf(base_));
 }
 
 }  // namespace rz

@@ -47,6 +47,9 @@ public:
     // Gives the name up: the temporary files go, and so does a picture without its text. A complete
     // report stays.
     void Abandon();
+    // Takes a complete report of this name back (the text first, so that no reader takes the
+    // picture for a report), for a request that it no longer answers.
+    void Withdraw();
 
 private:
     ReportSlot(QString base, int number, FileHandle reservation);

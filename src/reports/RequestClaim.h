@@ -6,7 +6,9 @@
 // as it works on it. Once the name of its report is settled, the number of that name joins the
 // claim's ("…-<id>-2.claimed"). A station killed on the way leaves a claim whose lock is free:
 // RecoverClaims gives it to the next station that looks, which answers it again under the same
-// report name.
+// report name. An archive on another file system takes a copy, then the claim goes: before the
+// copy, the name of the archived file joins the claim's ("…-<id>-2-a20250302_140309_2.claimed"),
+// so that a station killed between the two finishes that move and never archives the request twice.
 //
 // Window-free and free of shared state: worker threads may each hold claims of one inbox.
 #include <QDateTime>
@@ -29,6 +31,10 @@ public:
     int reportNumber() const { return reportNumber_; }
     // Whether a station before this one claimed it.
     bool recovered() const { return recovered_; }
+    // Whether its move into the archive began: its report is complete, only the move is left.
+    bool archiving() const { return !archiveStamp_.isEmpty(); }
+    // The size and time of the claimed file now; 0 or errno.
+    int GetStamp(FileHandle::Stamp& stamp) const { return lock_.GetStamp(stamp); }
     // Gives the lock up early; a destroyed claim gives it up too.
     void Release() { lock_.Close(); }
 
@@ -37,12 +43,15 @@ private:
     friend std::vector<ClaimedRequest> RecoverClaims(const QString&, const QString&);
     friend void RecordReportNumber(ClaimedRequest&, int);
     friend bool ReturnToInbox(ClaimedRequest&);
+    friend QString ArchiveClaim(ClaimedRequest&, const QString&, const QDateTime&);
 
     QString requestPath_;
     QString path_;
     QString stamp_;
     QString id_;
     int reportNumber_ = 0;
+    QString archiveStamp_;  // the archived file's name, when a move across file systems began
+    int archiveNumber_ = 0;
     bool recovered_ = false;
     FileHandle lock_;
 };
@@ -53,6 +62,8 @@ struct ClaimName {
     QString stamp;
     QString id;
     int reportNumber = 0;
+    QString archiveStamp;  // empty while no move into the archive began
+    int archiveNumber = 0;
 };
 std::optional<ClaimName> ParseClaimName(const QString& fileName);
 QString ClaimFileName(const ClaimName& name);
@@ -72,7 +83,9 @@ void RecordReportNumber(ClaimedRequest& claim, int number);
 bool ReturnToInbox(ClaimedRequest& claim);
 // Moves the claimed request into archiveDir (created with missing parents) as
 // "<yyyymmdd_hhnnss>_<name>", or "<yyyymmdd_hhnnss>_<n>_<name>" (n = 2, 3, …) when that is taken:
-// an archived request is never replaced. Returns the archived path. Raises EInOutError.
+// an archived request is never replaced. A move that a killed station began is finished under the
+// name it chose. The archived file and both folders are on the disk when it returns. Returns the
+// archived path. Raises EInOutError.
 QString ArchiveClaim(ClaimedRequest& claim, const QString& archiveDir, const QDateTime& now);
 // Deletes the claimed request. Raises EInOutError.
 void DeleteClaim(ClaimedRequest& claim);

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include "platform/FileOperations.h"
 #include "reports/DutySettings.h"
 
 namespace rz {
@@ -24,6 +25,11 @@ RequestWatch::Verdict RequestWatch::Look(const QString& path, std::uint64_t nowM
     }
     if (nowMs < seenAtMs_) seenAtMs_ = nowMs;  // a clock that went back starts the wait anew
     if (nowMs - seenAtMs_ < static_cast<std::uint64_t>(kRequestSettleMs)) return Verdict::Settling;
+    // A writer that still holds it open may go on writing after a pause.
+    if (OpenForWriting(path)) {
+        seenAtMs_ = nowMs;
+        return Verdict::Settling;
+    }
     // A file taken is seen afresh next time: a new request under the same name settles again.
     seen_ = false;
     return Verdict::Ready;

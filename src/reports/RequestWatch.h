@@ -1,7 +1,8 @@
 #pragma once
 // Whether a request file in the inbox is complete. Another program may still be writing it; a
 // request is taken only when its size and modification time have stayed the same from one look
-// to a look at least kRequestSettleMs later. A request is a regular file in the inbox: a link is
+// to a look at least kRequestSettleMs later, and no program holds it open for writing (where that
+// can be told: see OpenForWriting). A request is a regular file in the inbox: a link is
 // not followed, so nothing outside the inbox is ever read, archived or deleted as a request.
 #include <QDateTime>
 #include <QString>

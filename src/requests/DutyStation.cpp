@@ -39,7 +39,7 @@ DutyStation::DutyStation(QString settingsFile, std::FILE* out, std::FILE* err)
       err_(err),
       inbox_(std::make_unique<DutyInbox>(
           [this](const QString& path, const QByteArray& request) { return Calculate(path, request); },
-          [this](const DutyEvent& event) { Tell(event); })) {}
+          [this](const DutyEvent& event) { Tell(event); }, DutyInbox::Attended::No)) {}
 
 void DutyStation::Log(const QString& requestPath, const QString& text) {
     if (!LogDutyEvent(err_, settings_.outputDir, services().Now(), requestPath, text)) logFailed_ = true;

@@ -3,8 +3,8 @@
 // the [Duty] settings and answers each request exactly as the duty timer of the program does
 // (DutyInbox), on an offscreen main window made fresh for each request, and never shows a dialog:
 // what goes wrong goes to the error stream and to duty.log in the output folder. A request that
-// failed stays in the inbox to be answered again after the interval; what is wrong with the inbox
-// itself is logged once.
+// failed stays in the inbox to be answered again after the interval; a failure, of a request or of
+// the inbox, is logged once until it changes.
 #include <QString>
 #include <cstdio>
 #include <functional>

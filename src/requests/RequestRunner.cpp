@@ -147,8 +147,10 @@ QStringList WindowNames() {
 }
 
 IniFile LoadRequest(const QString& requestFile) {
-    if (!QFileInfo(requestFile).isFile())
-        throw EInOutError(QStringLiteral("request file not found: %1").arg(requestFile));
+    const QFileInfo file(requestFile);
+    if (file.exists() && !file.isFile())
+        throw EInOutError(QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(requestFile));
+    if (!file.isFile()) throw EInOutError(QStringLiteral("request file not found: %1").arg(requestFile));
     return ReadRequestFile(requestFile);
 }
 

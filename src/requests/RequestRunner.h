@@ -51,7 +51,8 @@ QStringList WindowNames();
 // The calculation reports a request can write: "criterion" and "optimization".
 QStringList ReportKinds();
 
-// The request file of a run, read. Raises EInOutError when it is missing, unreadable or too large.
+// The request file of a run, read. Raises EInOutError when it is missing, no regular file (a
+// folder, a device), unreadable or too large.
 IniFile LoadRequest(const QString& requestFile);
 // Reads the run's request file and runs it; one that cannot be read is exit code 2.
 RequestOutcome RunRequest(const RequestRun& run);

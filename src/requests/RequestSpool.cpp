@@ -8,9 +8,9 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <mutex>
 #include <set>
+#include <system_error>
 #include <thread>
 
 #include "main/BottleWindow.h"
@@ -20,12 +20,14 @@
 #include "platform/ImageView.h"
 #include "platform/Localization.h"
 #include "platform/RequestFile.h"
+#include "reports/AnswerMemo.h"
 #include "reports/DutyInbox.h"
 #include "reports/DutyLog.h"
 #include "reports/DutyProcessing.h"
 #include "reports/DutyReport.h"
 #include "reports/RequestAnswering.h"
 #include "reports/RequestClaim.h"
+#include "reports/ToldOnce.h"
 #include "requests/RequestSearch.h"
 
 namespace rz {
@@ -44,11 +46,12 @@ AnswerPlace SpoolAnswerPlace(const DutySettings& settings) {
     return place;
 }
 
-// The request files of the inbox, oldest first (then by name): regular files named "*.ini".
+// The entries of the inbox named "*.ini", oldest first (then by name): request files, and what
+// only looks like one (a folder, a link, a pipe, a socket).
 QFileInfoList RequestFiles(const QString& inbox) {
     QDir dir(inbox);
     QFileInfoList files = dir.entryInfoList({QStringLiteral("*.ini")},
-                                            QDir::Files | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot,
+                                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                             QDir::Unsorted);
     std::sort(files.begin(), files.end(), [](const QFileInfo& a, const QFileInfo& b) {
         const qint64 ta = a.lastModified().toMSecsSinceEpoch(), tb = b.lastModified().toMSecsSinceEpoch();
@@ -57,18 +60,25 @@ QFileInfoList RequestFiles(const QString& inbox) {
     return files;
 }
 
-// A file untouched for the settling time has been written completely (one from the future, by a
-// clock that differs, is taken as it is).
+// A file untouched for the settling time that no program holds open for writing has been written
+// completely (one from the future, by a clock that differs, is taken as it is).
 bool Settled(const QFileInfo& file, const QDateTime& now) {
     const qint64 age = file.lastModified().msecsTo(now);
-    return age >= kRequestSettleMs || age < -1000;
+    return (age >= kRequestSettleMs || age < -1000) && !OpenForWriting(file.filePath());
 }
+
+bool IsRequestFile(const QFileInfo& file) { return file.isFile() && !file.isSymLink(); }
 
 class Spool {
 public:
     Spool(QString settingsFile, SpoolRun run, std::FILE* out, std::FILE* err)
         : settingsFile_(std::move(settingsFile)), run_(std::move(run)), out_(out), err_(err) {
-        for (int i = 0; i < std::max(1, run_.jobs); ++i) workers_.emplace_back([this] { Work(); });
+        // As many workers as the system lets start: a limit on threads caps them, never the run.
+        try {
+            for (int i = 0; i < std::max(1, run_.jobs); ++i) workers_.emplace_back([this] { Work(); });
+        } catch (const std::system_error&) {
+            if (workers_.empty()) throw EInOutError(QStringLiteral("Cannot start a worker thread."));
+        }
     }
 
     ~Spool() {
@@ -105,6 +115,8 @@ private:
     void Look(const std::function<bool()>& stopRequested) {
         settings_ = LoadDutySettings(settingsFile_);
         const AnswerPlace place = SpoolAnswerPlace(settings_);
+        // What was told about a request or a claim that is gone is news again when it comes back.
+        troubles_.KeepOnly([](const QString& subject) { return PathExists(subject); });
         RemoveUnremoved(place);
         for (ClaimedRequest& claim : RecoverClaims(settings_.inputDir, QString()))
             Enqueue(Job{std::move(claim), place, services().Now()});
@@ -117,13 +129,19 @@ private:
                 QFileInfo file = pending.front();
                 file.refresh();
                 const QDateTime now = services().Now();
-                if (file.exists() && !Settled(file, now)) {
+                if (IsRequestFile(file) && !Settled(file, now)) {
                     settling = true;
                     break;
                 }
                 pending.pop_front();
                 tried.insert(file.filePath());
-                if (file.exists()) Take(file, place, now);
+                if (!IsRequestFile(file)) {
+                    if (PathExists(file.filePath()))
+                        TellTrouble(file.filePath(), file.filePath(),
+                                    QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(file.filePath()));
+                    continue;
+                }
+                Take(file, place, now);
             }
             Drain();
             if (InFlight() == 0) {
@@ -156,7 +174,6 @@ private:
         try {
             std::optional<ClaimedRequest> claim = ClaimRequest(path, now);
             if (!claim) return;  // another station took it, or its writer took it back
-            troubles_.erase(path);
             Enqueue(Job{std::move(*claim), place, now});
         } catch (const AppError& e) {
             TellTrouble(path, path, e.text());
@@ -199,12 +216,13 @@ private:
         for (const QString& message : done.messages) Log(request, QStringLiteral("message: ") + message);
         switch (done.outcome.result) {
             case DutyOutcome::Result::Failed:
-                failed_ = true;
-                Log(request, DutyErrorText(done.outcome.error));
+                TellTrouble(request, request, DutyErrorText(done.outcome.error));
                 break;
             case DutyOutcome::Result::Vanished:
                 break;
             case DutyOutcome::Result::Done:
+                troubles_.Forget(request);
+                memo_.Forget(request);
                 PrintAtOnce(
                     out_,
                     QStringLiteral("report %1.txt\n").arg(EscapeControlCharacters(done.outcome.reportBase)).toUtf8());
@@ -225,7 +243,7 @@ private:
             try {
                 const QString claimed = claim->path();
                 if (PathExists(claimed)) RemoveAnswered(*claim, place, services().Now());
-                troubles_.erase(claimed);
+                troubles_.Forget(claimed);
                 claim = unremoved_.erase(claim);
             } catch (const AppError& e) {
                 failed_ = true;
@@ -247,11 +265,12 @@ private:
                 queue_.pop_front();
             }
             QStringList messages;
-            const DutyCalculation calculate = [&](const QString& path, const QByteArray& request) {
+            // An answer that waits only for the disk is not worked out again.
+            const DutyCalculation calculate = memo_.Through([&](const QString& path, const QByteArray& request) {
                 RequestSearchAnswer answer = AnswerRequestBySearch(path, request, run_.blankGraph, services().Now());
                 messages = answer.messages;
                 return answer.answer;
-            };
+            });
             DutyOutcome outcome = AnswerClaim(job->claim, job->place, calculate, job->now);
             {
                 std::lock_guard lock(mutex_);
@@ -262,12 +281,10 @@ private:
         }
     }
 
+    // Something failed: told once until it changes.
     void TellTrouble(const QString& subject, const QString& request, const QString& text) {
         failed_ = true;
-        QString& told = troubles_[subject];
-        if (told == text) return;
-        told = text;
-        Log(request, text);
+        if (troubles_.IsNews(subject, text)) Log(request, text);
     }
 
     void Log(const QString& requestPath, const QString& text) {
@@ -291,7 +308,8 @@ private:
     bool failed_ = false;
     bool logFailed_ = false;
     std::vector<ClaimedRequest> unremoved_;
-    std::map<QString, QString> troubles_;
+    ToldOnce troubles_;
+    AnswerMemo memo_;
 
     std::mutex mutex_;
     std::condition_variable wake_;      // a job for the workers, or closing
@@ -307,8 +325,13 @@ private:
 
 int RunSpool(const QString& settingsFile, const SpoolRun& run, std::FILE* out, std::FILE* err,
              const std::function<bool()>& stopRequested) {
-    Spool spool(settingsFile, run, out, err);
-    return spool.Run(run.once, stopRequested);
+    try {
+        Spool spool(settingsFile, run, out, err);
+        return spool.Run(run.once, stopRequested);
+    } catch (const AppError& e) {
+        PrintAtOnce(err, QStringLiteral("rurozorer-batch: %1\n").arg(e.text()).toUtf8());
+        return 1;
+    }
 }
 
 QImage MainWindowGraphPicture() {

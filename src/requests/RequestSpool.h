@@ -8,8 +8,11 @@
 // DutyLog), so that spools may share folders, a killed spool's claims are answered again under
 // the same report name, and what goes wrong is told once.
 //
-// A request is taken once it has not changed for the station's settling time. A request whose
-// answer failed is tried again at the next look, an interval later (not in the same look).
+// A request is taken once it has not changed for the station's settling time and no program holds
+// it open for writing. A request whose answer failed is tried again at the next look, an interval
+// later (not in the same look), without calculating again when only its report could not be
+// written; its failure is logged once until it changes. An entry named "*.ini" that is no regular
+// file (a folder, a link, a pipe) is named in the log once and left alone.
 #include <QImage>
 #include <QString>
 #include <cstdio>

@@ -6,11 +6,15 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <errno.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
 #include "platform/AtomicFile.h"
 #include "platform/Errors.h"
+#include "platform/FileOperations.h"
+#include "support/ScratchMount.h"
 
 using namespace rz;
 
@@ -65,6 +69,70 @@ TEST(AtomicFile, ADeviceIsWrittenInPlaceAndStaysADevice) {
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot),
               QStringList({"full", "null"}));
+}
+
+QStringList AllEntries(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+TEST(AtomicFile, AFullDiskIsToldWithTheSystemsReasonAndTheOldFileStays) {
+    test::ScratchMount disk(64);
+    if (!disk.mounted()) GTEST_SKIP() << disk.why();
+    const QString path = disk.filePath("results.csv");
+    WriteFileAtomically(path, "old");
+    // Room for part of the new content: the disk takes some bytes, then refuses the rest.
+    ASSERT_TRUE(disk.FillLeaving(8192));
+    try {
+        WriteFileAtomically(path, QByteArray(64 * 1024, 'x'));
+        FAIL() << "no error";
+    } catch (const EInOutError& e) {
+        EXPECT_TRUE(e.text().contains(SystemErrorText(ENOSPC))) << e.text().toStdString();
+    }
+    EXPECT_EQ(ReadAll(path), "old");
+    EXPECT_EQ(AllEntries(disk.path()), (QStringList{"filler", "results.csv"}));
+}
+
+TEST(AtomicFile, WhatAKilledSaveLeftIsRemovedByTheNextSaveOfThatName) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("results.csv");
+    WriteFileAtomically(path, "old");
+    // Killed with the new content complete, just before it was renamed into place.
+    EXPECT_EXIT(
+        {
+            SetFileOperationHook([](const FileOperationCall& call) {
+                if (qstrcmp(call.operation, "rename") == 0) ::raise(SIGKILL);
+                return 0;
+            });
+            WriteFileAtomically(path, "new");
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
+    const QStringList left = AllEntries(dir.path());
+    ASSERT_EQ(left.size(), 2) << left.join(' ').toStdString();
+    EXPECT_EQ(ReadAll(path), "old");
+
+    // A save under way elsewhere keeps its temporary file; the killed one's goes.
+    WriteFileAtomically(dir.filePath("other.csv"), "other");
+    AtomicSave running(path);
+    WriteFileAtomically(path, "newer");
+    EXPECT_EQ(ReadAll(path), "newer");
+    EXPECT_EQ(AllEntries(dir.path()),
+              (QStringList{QFileInfo(running.temporaryPath()).fileName(), "other.csv", "results.csv"}));
+}
+
+TEST(AtomicFile, TheContentIsOnTheDiskBeforeItReplacesTheOldFileAndTheFolderAfter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.ini");
+    QStringList calls;
+    SetFileOperationHook([&calls](const FileOperationCall& call) {
+        calls << QString::fromLatin1(call.operation) + QLatin1Char(' ') + QFileInfo(call.path).fileName();
+        return 0;
+    });
+    WriteFileAtomically(path, "content");
+    SetFileOperationHook({});
+    ASSERT_EQ(calls.size(), 5) << calls.join(", ").toStdString();
+    const QString temporary = calls[0].mid(QStringLiteral("create ").size());
+    EXPECT_EQ(calls, (QStringList{"create " + temporary, "write " + temporary, "fsync " + temporary,
+                                  "rename " + temporary, "fsync " + QFileInfo(dir.path()).fileName()}));
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ TEST(BatchArguments, WhatCannotBeDoneIsRefusedWithOneLine) {
         {{"--duty", "--search"}, "--search does not go with --duty"},
         {{"--duty", "--once", "--once"}, "--once is given twice"},
         {{"r.ini", ""}, "an empty argument"},
-        {{"--range", "d.csv"}, "--range needs --out RESULTS.csv"},
+        {{"--range", "d.csv"}, "--range needs --out RESULTS.csv|RESULTS.xlsx"},
         {{"--range", "d.csv", "--out", "o.csv", "r.ini"}, "--range takes its designs from d.csv, not r.ini"},
         {{"--range", "d.csv", "--out", "o.csv", "--jobs", "0"}, "--jobs needs a number of threads, not 0"},
         {{"--range", "d.csv", "--out", "o.csv", "--json"}, "--json does not go with --range"},
@@ -62,6 +62,14 @@ TEST(BatchArguments, WhatCannotBeDoneIsRefusedWithOneLine) {
         {{"--duty", "--range", "d.csv"}, "--range does not go with --duty"},
         {{"--spool", "r.ini"}, "--spool needs --duty"},
         {{"--duty", "--jobs", "2"}, "--jobs needs --spool with --duty"},
+        {{"--range", "d.csv", "--out", "o.csv", "--jobs", "40000"}, "--jobs takes at most 256 threads, not 40000"},
+        {{"--duty", "--spool", "--jobs", "100000"}, "--jobs takes at most 256 threads, not 100000"},
+        {{"--graph", "r.ini", "r.ini"}, "--graph r.ini would replace the input r.ini; choose another file"},
+        {{"--range", "d.csv", "--out", "./x/../d.csv"},
+         "--out ./x/../d.csv would replace the input d.csv; choose another file"},
+        {{"--window", "blank", "--png", "b.png", "--dxf", "b.dxf", "--dxf", "b.png", "r.ini"},
+         "--dxf b.png names a file another option writes; choose another file"},
+        {{"--json", "--", "a.ini", "b.ini"}, "only one request file may be given: a.ini and b.ini"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.join(' ').toStdString());
@@ -111,6 +119,13 @@ TEST(BatchArguments, EveryOptionStillPutsItsValueWhereTheRunTakesIt) {
     EXPECT_EQ(range.out, "o.csv");
     EXPECT_EQ(range.jobs, 3);
     EXPECT_TRUE(range.run.search);
+
+    // "--" ends the options: what follows is a file, whatever it looks like.
+    BatchOptions ended;
+    ASSERT_EQ(ParseArguments({"--json", "--", "--help"}, ended), "");
+    EXPECT_FALSE(ended.help);
+    EXPECT_TRUE(ended.json);
+    EXPECT_EQ(ended.run.requestFile, "--help");
 
     BatchOptions compare;
     ASSERT_EQ(ParseArguments({"a.ini", "--compare", "b.ini", "--json"}, compare), "");
@@ -220,6 +235,19 @@ TEST_F(BatchRunTest, ResultsThatCannotBeWrittenAreExitOne) {
     EXPECT_EQ(Run({request}), 1);
     EXPECT_TRUE(Read(err).endsWith("rurozorer-batch: cannot write the output: No space left on device\n"))
         << Read(err).toStdString();
+}
+
+TEST_F(BatchRunTest, ARequestThatIsNoRegularFileIsNamedSoAndNotRead) {
+    for (const QString& request : {dir.path(), QStringLiteral("/dev/null")}) {
+        SCOPED_TRACE(request.toStdString());
+        std::rewind(err);
+        EXPECT_EQ(Run({request}), 2);
+        EXPECT_TRUE(Read(err).startsWith("rurozorer-batch: \"" + request + "\" is not a regular file; it is not read."))
+            << Read(err).toStdString();
+    }
+    std::rewind(err);
+    EXPECT_EQ(Run({dir.filePath("missing.ini")}), 2);
+    EXPECT_TRUE(Read(err).contains("request file not found")) << Read(err).toStdString();
 }
 
 }  // namespace

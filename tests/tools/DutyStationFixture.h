@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <cstdio>
 #include <memory>
 
+#include "support/FakeServices.h"
 #include "support/ShippedFiles.h"
 
 namespace duty_station_test {
@@ -69,6 +71,26 @@ protected:
 
     QTemporaryDir appData;
     QTemporaryDir work;
+};
+
+// The station in this process: a clock stopped at 14:03:09 on 2 March 2025, and its two streams
+// in temporary files.
+class StationInProcessTest : public DutyStationTest {
+protected:
+    void SetUp() override {
+        DutyStationTest::SetUp();
+        fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
+        out = std::tmpfile();
+        err = std::tmpfile();
+    }
+    void TearDown() override {
+        std::fclose(out);
+        std::fclose(err);
+    }
+
+    rz::test::FakeServices fake;
+    std::FILE* out = nullptr;
+    std::FILE* err = nullptr;
 };
 
 }  // namespace duty_station_test

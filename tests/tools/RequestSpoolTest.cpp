@@ -16,18 +16,8 @@ using namespace duty_station_test;
 
 namespace {
 
-class RequestSpoolTest : public DutyStationTest {
+class RequestSpoolTest : public StationInProcessTest {
 protected:
-    void SetUp() override {
-        DutyStationTest::SetUp();
-        fake.fixedNow = QDateTime(QDate(2025, 3, 2), QTime(14, 3, 9));
-        out = std::tmpfile();
-        err = std::tmpfile();
-    }
-    void TearDown() override {
-        std::fclose(out);
-        std::fclose(err);
-    }
     int Spool(int jobs) {
         SpoolRun run;
         run.jobs = jobs;
@@ -36,10 +26,6 @@ protected:
         return RunSpool(settingsFile(), run, out, err, [] { return false; });
     }
     QString Log() const { return QString::fromUtf8(ReadBytes(reports() + "/duty.log")); }
-
-    test::FakeServices fake;
-    std::FILE* out = nullptr;
-    std::FILE* err = nullptr;
 };
 
 TEST_F(RequestSpoolTest, EachReportIsTheOneTheOneNameStationWritesForTheSameRequest) {

@@ -1,5 +1,7 @@
 #include "BatchArguments.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 
 #include "platform/IniFile.h"
@@ -122,17 +124,24 @@ std::vector<OptionRow> MakeTable() {
     table.push_back(FileOptionOf(QStringLiteral("--range"), QStringLiteral("DESIGNS.csv"),
                                  QStringLiteral("calculate every design of the table on worker threads"),
                                  &BatchOptions::range));
-    table.push_back(FileOptionOf(QStringLiteral("--out"), QStringLiteral("RESULTS.csv"),
-                                 QStringLiteral("where the range run writes its table of results"), &BatchOptions::out));
+    OptionRow out = FileOptionOf(QStringLiteral("--out"), QStringLiteral("RESULTS.csv|RESULTS.xlsx"),
+                                 QStringLiteral("where the range run or the comparison writes its table: CSV for "
+                                                "programs, or a workbook for people when the name ends in .xlsx"),
+                                 &BatchOptions::out);
+    out.modes = {Mode::Range, Mode::Compare};
+    table.push_back(out);
     OptionRow jobs;
     jobs.name = QStringLiteral("--jobs");
     jobs.values = {QStringLiteral("N")};
     jobs.modes = {Mode::Range, Mode::Duty};
-    jobs.help = QStringLiteral("worker threads of the range run or the spool (default: one per core)");
+    jobs.help = QStringLiteral("worker threads of the range run or the spool (default: one per core; at most %1)")
+                    .arg(kMostJobs);
     jobs.check = [](const QStringList& values) {
         bool number = false;
         const int n = values[0].toInt(&number);
-        return number && n > 0 ? QString() : QStringLiteral("--jobs needs a number of threads, not %1").arg(values[0]);
+        if (!number || n <= 0) return QStringLiteral("--jobs needs a number of threads, not %1").arg(values[0]);
+        if (n > kMostJobs) return QStringLiteral("--jobs takes at most %1 threads, not %2").arg(kMostJobs).arg(n);
+        return QString();
     };
     jobs.take = [](BatchOptions& o, const QStringList& values) { o.jobs = values[0].toInt(); };
     table.push_back(jobs);
@@ -188,7 +197,7 @@ QString PlaceFiles(const QStringList& files, BatchOptions& options) {
         case Mode::Range:
             if (!files.isEmpty())
                 return QStringLiteral("--range takes its designs from %1, not %2").arg(options.range, files[0]);
-            if (options.out.isEmpty()) return QStringLiteral("--range needs --out RESULTS.csv");
+            if (options.out.isEmpty()) return QStringLiteral("--range needs --out RESULTS.csv|RESULTS.xlsx");
             return QString();
         case Mode::Request: break;
     }
@@ -222,6 +231,47 @@ QString CheckTogether(const std::vector<const OptionRow*>& given, const BatchOpt
     return QString();
 }
 
+// A path as it names a file: the file itself when it exists (through links, "..", another
+// spelling), otherwise the absolute clean path.
+QString Identity(const QString& path) {
+    const QFileInfo file(path);
+    const QString canonical = file.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(file.absoluteFilePath()) : canonical;
+}
+
+// The files the run writes, each with the option that names it.
+std::vector<std::pair<QString, QString>> Outputs(const BatchOptions& options) {
+    const RequestRun& run = options.run;
+    std::vector<std::pair<QString, QString>> outputs{
+        {QStringLiteral("--graph"), run.graphFile},    {QStringLiteral("--png"), run.pictureFile},
+        {QStringLiteral("--pdf"), run.gostPdf},        {QStringLiteral("--report"), run.reportFile},
+        {QStringLiteral("--bottle-dxf"), run.bottleDxf}, {QStringLiteral("--bottle-pdf"), run.bottlePdf},
+        {QStringLiteral("--stl"), run.bottleStl},      {QStringLiteral("--out"), options.out}};
+    for (const auto& [kind, file] : run.exports) outputs.emplace_back(QStringLiteral("--") + kind, file);
+    std::erase_if(outputs, [](const auto& output) { return output.second.isEmpty(); });
+    return outputs;
+}
+
+// An output that would replace an input (--graph r.ini r.ini), or two outputs of one name, is
+// refused: the run would destroy what it reads, or one file would overwrite the other.
+QString CheckOutputs(const BatchOptions& options) {
+    QStringList inputs = options.compareFiles;
+    inputs << options.run.requestFile << options.range;
+    inputs.removeAll(QString());
+    QStringList inputIdentities;
+    for (const QString& input : inputs) inputIdentities << Identity(input);
+    QStringList written;
+    for (const auto& [option, file] : Outputs(options)) {
+        const QString identity = Identity(file);
+        if (const qsizetype input = inputIdentities.indexOf(identity); input >= 0)
+            return QStringLiteral("%1 %2 would replace the input %3; choose another file").arg(option, file, inputs[input]);
+        if (written.contains(identity))
+            return QStringLiteral("%1 %2 names a file another option writes; choose another file").arg(option, file);
+        written << identity;
+    }
+    return QString();
+}
+
 }  // namespace
 
 const std::vector<OptionRow>& OptionTable() {
@@ -233,12 +283,13 @@ QString UsageText() {
     QString usage = QStringLiteral(
         "usage: rurozorer-batch [OPTION...] REQUEST.ini\n"
         "       rurozorer-batch --duty [--once] [--spool [--jobs N]]\n"
-        "       rurozorer-batch --range DESIGNS.csv --out RESULTS.csv [--search] [--jobs N]\n"
-        "       rurozorer-batch --compare [--json] DESIGN.ini...\n"
+        "       rurozorer-batch --range DESIGNS.csv --out RESULTS.csv|RESULTS.xlsx [--search] [--jobs N]\n"
+        "       rurozorer-batch --compare [--json] [--out RESULTS.csv|RESULTS.xlsx] DESIGN.ini...\n"
         "       rurozorer-batch --help\n"
         "\n"
         "Applies the request's [Parameters] to the main window as a user would, runs the calculation\n"
-        "and prints every control as Name=text. Options:\n");
+        "and prints every control as Name=text. Every word after -- is a file, never an option.\n"
+        "Options:\n");
     for (const OptionRow& row : OptionTable()) {
         QString form = row.name;
         for (const QString& value : row.values) form += QLatin1Char(' ') + value;
@@ -249,20 +300,31 @@ QString UsageText() {
         usage += QStringLiteral("  %1\n        %2\n").arg(form, notes.join(QStringLiteral("; ")));
     }
     usage += QStringLiteral(
+        "A row of --range starts from the defaults and takes its cells left to right, as a request takes\n"
+        "its lines: a later column can reset what an earlier one set (RadioGroup4=0, the round bottle,\n"
+        "sets Edit48 back to 1), so put such columns first; a warning and the row's error column say so.\n"
         "Exit status: 0 done, 1 the calculation or a file failed, 2 arguments refused or the request\n"
         "unreadable.\n");
     return usage;
 }
 
 QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
-    if (arguments.contains(QStringLiteral("--help"))) {
+    // "--" ends the options: every word after it is a file, also one that begins with "--".
+    const qsizetype endOfOptions = arguments.indexOf(QStringLiteral("--"));
+    const QStringList optionWords = endOfOptions < 0 ? arguments : arguments.mid(0, endOfOptions);
+    if (optionWords.contains(QStringLiteral("--help"))) {
         options.help = true;
         return QString();
     }
     std::vector<const OptionRow*> given;
     QStringList files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QString& word = arguments[i];
+    if (endOfOptions >= 0)
+        for (const QString& word : arguments.mid(endOfOptions + 1)) {
+            if (word.isEmpty()) return QStringLiteral("an empty argument");
+            files << word;
+        }
+    for (qsizetype i = 0; i < optionWords.size(); ++i) {
+        const QString& word = optionWords[i];
         if (!IsOption(word)) {
             if (word.isEmpty()) return QStringLiteral("an empty argument");
             files << word;
@@ -274,7 +336,7 @@ QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
             return QStringLiteral("%1 is given twice").arg(word);
         QStringList values;
         for (const QString& valueName : row->values) {
-            const QString value = i + 1 < arguments.size() ? arguments[i + 1] : QString();
+            const QString value = i + 1 < optionWords.size() ? optionWords[i + 1] : QString();
             if (value.isEmpty() || IsOption(value)) return QStringLiteral("%1 needs %2").arg(word, valueName);
             values << value;
             ++i;
@@ -286,7 +348,8 @@ QString ParseArguments(const QStringList& arguments, BatchOptions& options) {
         options.given << row->name;
     }
     if (const QString wrong = CheckTogether(given, options); !wrong.isEmpty()) return wrong;
-    return PlaceFiles(files, options);
+    if (const QString wrong = PlaceFiles(files, options); !wrong.isEmpty()) return wrong;
+    return CheckOutputs(options);
 }
 
 QString CheckRequestFits(const BatchOptions& options, const IniFile& request) {

@@ -20,6 +20,9 @@ class IniFile;
 
 namespace rz::batch {
 
+// The most worker threads --jobs takes: more than any machine's cores, few enough to start.
+inline constexpr int kMostJobs = 256;
+
 struct BatchOptions {
     RequestRun run;
     bool help = false;  // print the usage and exit 0

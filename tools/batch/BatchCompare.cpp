@@ -22,6 +22,15 @@ int RunCompareBatch(const BatchOptions& options, std::FILE* out, std::FILE* err)
             return 2;
         }
     }
+    if (!options.out.isEmpty()) {
+        try {
+            WriteComparisonFile(comparison, [](const QString& source) { return source; }, options.out);
+        } catch (const AppError& e) {
+            std::fprintf(err, "rurozorer-batch: %s\n", e.text().toUtf8().constData());
+            return 1;
+        }
+        if (!options.json) return 0;
+    }
     QByteArray text;
     if (options.json) {
         text = QJsonDocument(ComparisonJson(comparison)).toJson(QJsonDocument::Indented);

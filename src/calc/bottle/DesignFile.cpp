@@ -1,6 +1,7 @@
 #include "bottle/DesignFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include "platform/Errors.h"
@@ -78,11 +79,21 @@ void EnterDesignFileContent(const QByteArray& content, DesignParameters& p) {
 }
 
 DesignParameters ReadDesignFile(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile())
+        throw EInOutError(QStringLiteral("\"%1\" is not a regular file; it is not read.").arg(fileName));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         throw EInOutError(QStringLiteral("I/O error: cannot read %1 (%2)").arg(fileName, file.errorString()));
+    // Read to one byte past the limit: a file that grew since it was looked at is still refused.
+    const QByteArray content = file.read(kMaxDesignFileBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        throw EInOutError(QStringLiteral("I/O error: cannot read %1 (%2)").arg(fileName, file.errorString()));
+    if (content.size() > kMaxDesignFileBytes)
+        throw EInOutError(
+            QStringLiteral("\"%1\" holds more than 1 MiB; a design is not that large, it is not read.").arg(fileName));
     DesignParameters parameters;
-    EnterDesignFileContent(file.readAll(), parameters);
+    EnterDesignFileContent(content, parameters);
     return parameters;
 }
 

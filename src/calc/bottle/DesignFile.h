@@ -20,8 +20,12 @@ QByteArray DesignFileContent(const DesignParameters& parameters);
 // before it entered.
 void EnterDesignFileContent(const QByteArray& content, DesignParameters& parameters);
 
+// The largest design file read: a design is 68 short lines; 1 MiB, as for a request.
+inline constexpr qint64 kMaxDesignFileBytes = 1024 * 1024;
+
 // The design in a file, starting from the defaults. Raises EInOutError when the file cannot be
-// read, EConvertError when it is no design.
+// read, is no regular file (a pipe would never end, a device never stop) or holds more than
+// kMaxDesignFileBytes, EConvertError when it is no design.
 DesignParameters ReadDesignFile(const QString& fileName);
 
 }  // namespace rz
