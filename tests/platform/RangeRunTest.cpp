@@ -177,7 +177,8 @@ TEST(RangeRunTest, TablesInUtf16AreReadAsInUtf8) {
 
 TEST(RangeRunTest, ATableTheReaderCannotTakeIsRefusedWithItsRow) {
     const QByteArray longCell(CsvReader::kMostCellCharacters + 1, 'x');
-    const QByteArray longRow = QByteArray(CsvReader::kMostRowCharacters / 8 + 1, 'x').repeated(8).replace(0, 1, ";");
+    // Cells each well below the cell limit, more than the row limit together.
+    const QByteArray longRow = (QByteArray(1000, 'x') + ';').repeated(CsvReader::kMostRowCharacters / 1001 + 1);
     const struct {
         const char* table;
         QByteArray bytes;

@@ -1,10 +1,12 @@
 // The comparison of designs: its table against single calculations, the best values, the exports,
 // and the window's commands.
 #include <gtest/gtest.h>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "bottle/DesignFile.h"
 #include "bottle/FullCalculation.h"
@@ -122,11 +124,14 @@ TEST(DesignComparisonTest, CsvAndJsonHoldTheTable) {
     const QByteArray csv = ComparisonCsv(comparison, kSource);
     ASSERT_TRUE(csv.startsWith("\xEF\xBB\xBF;small;tall;broken;Лучший\r\n"));
     const std::vector<QStringList> rows = ParseCsv(csv);
-    ASSERT_EQ(rows.size(), DesignComparison::Rows().size() + 1);
-    const QStringList& total = rows[1 + static_cast<std::size_t>(&Row("Label68") - DesignComparison::Rows().data())];
-    EXPECT_EQ(total[0], "Итоговая стоимость (на 1 л. продукта)");
-    EXPECT_EQ(total[1], comparison.Text(0, Row("Label68")));
-    EXPECT_EQ(total[4], comparison.Columns()[static_cast<std::size_t>(comparison.Best(Row("Label68")).front())].name);
+    // Every row of the table, and after a text with words its figures as plain numbers.
+    ASSERT_GT(rows.size(), DesignComparison::Rows().size() + 1);
+    const auto total = std::find_if(rows.begin(), rows.end(), [](const QStringList& row) {
+        return row[0] == "Итоговая стоимость (на 1 л. продукта)";
+    });
+    ASSERT_NE(total, rows.end());
+    EXPECT_EQ((*total)[1], comparison.Text(0, Row("Label68")));
+    EXPECT_EQ((*total)[4], comparison.Columns()[static_cast<std::size_t>(comparison.Best(Row("Label68")).front())].name);
 
     const QJsonObject json = ComparisonJson(comparison);
     EXPECT_EQ(json["columns"].toArray().size(), 3);
