@@ -41,4 +41,11 @@ else()
     COMMENT "Building the browser page into bin/web")
   add_custom_target(web_page ALL DEPENDS ${CMAKE_BINARY_DIR}/generated/web-page.built)
   install(DIRECTORY ${WEB_OUTPUT}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rurozorer/web)
+
+  # The page in Debian's Chromium against the real server (web/test): playwright-core drives the
+  # browser; the test fails with one clear line when Chromium is missing.
+  add_test(NAME web_page COMMAND ${NODE_PROGRAM} --test ${WEB_SOURCE}/test/page.test.mjs)
+  set_tests_properties(web_page PROPERTIES
+    ENVIRONMENT "RUROZORER_BIN=${CMAKE_BINARY_DIR}/bin;RUROZORER_SHOTS=${CMAKE_BINARY_DIR}/web-shots"
+    TIMEOUT 300)
 endif()

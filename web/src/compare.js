@@ -3,7 +3,7 @@
 import { call, download } from './api.js';
 import { announce, el } from './dom.js';
 import { showMessage } from './messages.js';
-import { language, t, tf } from './texts.js';
+import { language, t } from './texts.js';
 
 const mostDesigns = 20;
 
@@ -23,7 +23,7 @@ export class Comparison {
     this.designs.push(design);
     this.answer = null;
     this.refresh();
-    announce(tf('Вариант %1', this.designs.length));
+    announce(`${t('Вариант')} ${this.designs.length}`);
     return true;
   }
 
@@ -50,7 +50,7 @@ export class Comparison {
   }
 
   nameOf(design, index) {
-    return design.name || tf('Вариант %1', index + 1);
+    return design.name || `${t('Вариант')} ${index + 1}`;
   }
 
   refresh() {

@@ -12,14 +12,6 @@ export function t(text) {
   return Object.prototype.hasOwnProperty.call(table, text) ? table[text] : text;
 }
 
-// t() of a text with %s, %1 … put in.
-export function tf(text, ...values) {
-  let index = 0;
-  return t(text)
-    .replace(/%(\d)/g, (_, n) => String(values[Number(n) - 1]))
-    .replace(/%s/g, () => String(values[index++]));
-}
-
 export function language() {
   return code;
 }
