@@ -3,11 +3,15 @@
 # further packages named as arguments (the sanitizer and fuzz builds add clang).
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n "$@")
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n
+          libcpp-httplib-dev libsodium-dev libssl-dev pkg-config openssl "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The server's test validates its OpenAPI document with a validator from npm; a node.js of another
+# origin (NodeSource) already brings npm.
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
