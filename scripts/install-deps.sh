@@ -4,7 +4,8 @@
 # browser page's tests.
 set -euo pipefail
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-qpa-plugins libjpeg62-turbo-dev libgtest-dev
-          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n chromium "$@")
+          fonts-liberation2 fonts-dejavu-core poppler-utils python3 qt6-translations-l10n
+          libcpp-httplib-dev libsodium-dev libssl-dev pkg-config openssl chromium "$@")
 # The browser page is built with node and npm (Debian's, or any newer ones already on PATH: a
 # node from elsewhere brings its own npm, which Debian's package would conflict with).
 if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
@@ -14,6 +15,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# The server's test validates its OpenAPI document with a validator from npm; a node.js of another
+# origin (NodeSource) already brings npm.
+command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   SUDO=""
   [ "$(id -u)" -ne 0 ] && SUDO="sudo"
