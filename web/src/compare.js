@@ -114,8 +114,10 @@ export class Comparison {
       answer.columns.map((column) => el('th', { scope: 'col' }, column.name)));
     const body = this.rows.map((row) => el('tr', { class: row.result ? 'result' : 'input' },
       el('th', { scope: 'row' }, t(row.caption)),
-      answer.columns.map((column, index) => {
-        const best = answer.best[row.key] === index;
+      answer.columns.map((column) => {
+        // Every column that holds the best value is marked, as the window marks them.
+        const first = answer.best[row.key];
+        const best = first !== undefined && column.controls[row.key] === answer.columns[first].controls[row.key];
         return el('td', { class: best ? 'best' : undefined, 'data-key': row.key },
           this.cellText(row, column.controls[row.key] ?? ''),
           best ? el('span', { class: 'best-mark', title: t('Лучшее значение') }, ' ★',

@@ -72,13 +72,18 @@ export class DesignView {
 
   renderTab(tab) {
     const content = [this.form.renderTab(tab)];
+    // Each window the tab opens shows in a place of its own, under the tab's commands.
     const pictures = el('div', { class: 'pictures', id: `pictures-${tab.control}` });
     const buttons = el('div', { class: 'tab-commands' });
     for (const button of tab.buttons || []) {
       const opens = windowButtons[button.control];
       let action = null;
-      if (opens) action = () => this.openWindow(opens, button.text, pictures);
-      else if (button.control === 'Button7') action = () => this.drawSketch();
+      if (opens) {
+        const place = el('div', { class: 'window-place', id: `window-${opens.window}` });
+        pictures.append(place);
+        action = () => this.openWindow(opens, button.text, place);
+      }
+      if (button.control === 'Button7') action = () => this.drawSketch();
       else if (button.control === 'Button12') action = () => { this.form.restoreCalculatedBoxSize(); this.run('calculate'); };
       if (action) {
         buttons.append(el('button', { type: 'button', id: `button-${button.control}`, onclick: action }, t(button.text)));

@@ -72,7 +72,7 @@ export class DesignForm {
     if (first.kind === 'choice') return this.renderChoice(first);
     const caption = captionText(first.caption);
     const captionId = uniqueId('caption');
-    const row = el('div', { class: 'field' });
+    const row = el('div', { class: inputs.length === 1 ? 'field' : 'field joined' });
     if (inputs.length === 1) {
       const id = `in-${first.control}`;
       row.append(el('label', { for: id, id: captionId }, caption || first.control));
@@ -108,7 +108,7 @@ export class DesignForm {
     this.inputs.set(input.control, { element: edit, kind: input.kind });
     const error = el('span', { class: 'error', id: `err-${input.control}`, role: 'alert' });
     this.errors.set(input.control, error);
-    return el('span', { class: 'edit-unit' }, edit, unit ? el('span', { class: 'unit' }, t(unit)) : null, error);
+    return el('span', { class: 'edit-unit' }, edit, el('span', { class: 'unit' }, unit ? t(unit) : ''), error);
   }
 
   renderFlag(input) {

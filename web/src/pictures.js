@@ -59,10 +59,11 @@ export function vehicleFloor(window) {
   return plan(length, width, placements, `${window.vehicle || ''}: ${window.pallets ?? placements.length}`, 'vehicle');
 }
 
-// The texts a window shows beside its drawing, one paragraph each.
+// The texts a window shows beside its drawing, one paragraph each (not its menu items, nor the
+// numbers of its edits).
 export function windowTexts(window) {
   return Object.entries(window.texts || {})
-    .filter(([key, text]) => !key.endsWith('Item') && typeof text === 'string' && text.trim())
+    .filter(([key, text]) => !key.endsWith('Item') && typeof text === 'string' && /\p{L}/u.test(text))
     .map(([, text]) => el('p', { class: 'window-text' }, text.replace(/\r\n/g, '\n')));
 }
 

@@ -22,7 +22,7 @@ before(async () => {
   requireTools();
   server = await startServer();
   browser = await startBrowser();
-  page = await browser.newPage({ viewport: { width: 1366, height: 768 }, acceptDownloads: true });
+  page = await browser.newPage({ viewport: { width: 1366, height: 768 }, acceptDownloads: true, locale: 'ru-RU' });
   mkdirSync(shots, { recursive: true });
 });
 
@@ -93,9 +93,19 @@ test('every result the page shows is what the batch command gives for the same d
     await page.click(`#${tab.replace('panel-', 'tab-')}`);
     await page.fill(`#in-${control}`, value);
   }
-  const started = Date.now();
   await command('#button-Button2', '/api/v1/calculate');
-  console.log(`calculation through the page: ${Date.now() - started} ms`);
+  // The round trip of a calculation from the page, for the record (figures are no assertion).
+  const times = await page.evaluate(async () => {
+    const body = JSON.stringify({ parameters: window.rurozorer.form.values() });
+    const list = [];
+    for (let i = 0; i < 20; i += 1) {
+      const start = performance.now();
+      await (await fetch('/api/v1/calculate', { method: 'POST', headers: { 'Content-Type': 'application/json' }, body })).json();
+      list.push(performance.now() - start);
+    }
+    return list.sort((a, b) => a - b);
+  });
+  console.log(`calculation round trip from the page: median ${times[10].toFixed(1)} ms, slowest ${times[19].toFixed(1)} ms`);
   const expected = batch(server.folder, await designOfPage()).controls;
   const shown = await shownTexts();
   assert.ok(Object.keys(shown).length > 40);
@@ -202,7 +212,7 @@ test('the signed-in page has no serious accessibility finding', async () => {
 });
 
 test('the keyboard alone signs in, reaches every control of a tab and calculates', async () => {
-  const context = await browser.newContext({ viewport: { width: 1366, height: 768 } });
+  const context = await browser.newContext({ viewport: { width: 1366, height: 768 }, locale: 'ru-RU' });
   const keys = await context.newPage();
   await keys.goto(server.url);
   await keys.waitForSelector('#user');
@@ -211,19 +221,23 @@ test('the keyboard alone signs in, reaches every control of a tab and calculates
   await keys.keyboard.type('correct horse battery staple');
   await keys.keyboard.press('Enter');
   await keys.waitForFunction(() => document.querySelector('#out-Label68')?.textContent.trim());
-  // Every control of the page outside the hidden tab panels is reached by Tab, with a visible focus.
+  // Every control of the page outside the hidden tab panels is reached by Tab, with a visible focus
+  // (the tabs other than the chosen one by the arrows, below).
   const wanted = await keys.$$eval('button, input, select, [tabindex="0"], label.button-like', (nodes) => nodes
-    .filter((n) => !n.disabled && n.offsetParent !== null && n.type !== 'radio' && !n.classList.contains('visually-hidden'))
+    .filter((n) => !n.disabled && n.tabIndex >= 0 && n.offsetParent !== null && n.type !== 'radio' &&
+      !n.classList.contains('visually-hidden'))
     .map((n) => n.id || n.dataset.file || n.dataset.control || n.textContent.trim()));
   const reached = new Set();
   for (let i = 0; i < wanted.length + 40; i += 1) {
     await keys.keyboard.press('Tab');
     const focused = await keys.evaluate(() => {
       const n = document.activeElement;
+      if (n === document.body || n === document.documentElement) return null;  // past the last control
       const style = getComputedStyle(n);
       return { name: n.id || n.dataset.file || n.dataset.control || n.textContent.trim(),
         visible: style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 };
     });
+    if (!focused) continue;
     reached.add(focused.name);
     assert.ok(focused.visible, `no visible focus on ${focused.name}`);
   }
