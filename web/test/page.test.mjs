@@ -128,6 +128,20 @@ test('a value the program refuses is shown beside its input with the program\'s 
   assert.equal(await page.textContent('#err-Edit1'), '');
 });
 
+test('a message of the program shows in a message box that gives the focus back', async () => {
+  await page.click('#tab-TabSheet1');
+  await page.fill('#in-Edit26', '5');
+  await page.click('#button-Button2');
+  await page.waitForSelector('dialog.message[open]');
+  const expected = batch(server.folder, await designOfPage()).messages;
+  assert.deepEqual([await page.textContent('dialog.message p')], expected);
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => !document.querySelector('dialog.message'));
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'button-Button2');
+  await page.fill('#in-Edit26', '0.25');
+  await command('#button-Button2', '/api/v1/calculate');
+});
+
 test('the search draws its graph, whose best point is the batch search\'s optimum', async () => {
   await command('#button-Button6', '/api/v1/search');
   await page.waitForSelector('#graph-best');
