@@ -33,6 +33,10 @@ export async function call(path, { method, json, body, type, as = 'json', signal
     credentials: 'same-origin',
     signal,
   });
+  if (response.status === 401 && path !== '/api/v1/login' && path !== '/api/v1/me') {
+    // The session ended (signed out elsewhere, expired, the server restarted): sign in again.
+    window.dispatchEvent(new Event('rurozorer-signed-out'));
+  }
   if (!response.ok) {
     let problem = {};
     try {

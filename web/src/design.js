@@ -160,6 +160,7 @@ export class DesignView {
 
   // A refusal: a control's own message beside it, anything else as a message box.
   async refused(error) {
+    if (error.status === 401) return;  // the page has gone back to the sign-in form
     const control = error.problem && error.problem.control;
     const message = t(error.message);
     if (control) {

@@ -95,6 +95,13 @@ signOut.addEventListener('click', async () => {
   }
 });
 
+window.addEventListener('rurozorer-signed-out', () => {
+  if (!me) return;
+  me = null;
+  view = null;
+  render();
+});
+
 async function start() {
   description = await data('form.json');
   await languageNames();

@@ -283,3 +283,14 @@ test('no sideways scrolling at 1366 × 768 and on a 390 × 844 phone', async () 
   }
   writeFileSync(join(shots, 'README'), 'Screenshots of the page taken by the page tests.\n');
 });
+
+test('a session that ended brings the sign-in form back', async () => {
+  const context = await browser.newContext({ locale: 'ru-RU' });
+  const ended = await context.newPage();
+  await signIn(ended, server.url);
+  await context.clearCookies();
+  await ended.click('#button-Button2');
+  await ended.waitForSelector('#user');
+  assert.equal(await ended.$$eval('dialog', (d) => d.length), 0);
+  await context.close();
+});
