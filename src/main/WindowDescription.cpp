@@ -1,6 +1,7 @@
 #include "main/WindowDescription.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,7 +49,8 @@ std::vector<const QWidget*> Siblings(const QWidget* widget) {
 
 class Describer {
 public:
-    explicit Describer(const TFBottle& window) : window_(window) {}
+    // `currency`: the unit labels the window shows the currency in once active (designed "val").
+    Describer(const QWidget& window, const std::array<QLabel*, 15>* currency) : window_(window), currency_(currency) {}
 
     // The label right beside an edit on its row.
     const QLabel* UnitOf(const QWidget* edit) const {
@@ -117,8 +119,8 @@ public:
 
     // The text a label shows once the window is active: the currency for the "val" unit labels.
     QString LabelText(const QLabel* label) const {
-        const auto& units = window_.UnitLabels;
-        if (std::find(units.begin(), units.end(), label) != units.end()) return QStringLiteral("у.е.");
+        if (currency_ && std::find(currency_->begin(), currency_->end(), label) != currency_->end())
+            return QStringLiteral("у.е.");
         return label->text();
     }
     QString TextOf(const QWidget* widget) const {
@@ -178,6 +180,12 @@ public:
         } else if (auto* box = qobject_cast<const QCheckBox*>(widget)) {
             input.insert(QStringLiteral("default"), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
             input.insert(QStringLiteral("caption"), QJsonArray{box->text()});
+        } else if (auto* combo = qobject_cast<const QComboBox*>(widget)) {
+            input.insert(QStringLiteral("default"), QString::number(combo->currentIndex()));
+            AddBeside(input, widget);
+            QJsonArray items;
+            for (int i = 0; i < combo->count(); ++i) items.append(combo->itemText(i));
+            input.insert(QStringLiteral("items"), items);
         } else if (auto* group = qobject_cast<const RadioGroup*>(widget)) {
             input.insert(QStringLiteral("default"), QString::number(group->itemIndex()));
             input.insert(QStringLiteral("caption"), QJsonArray{group->title()});
@@ -188,8 +196,8 @@ public:
         return {widget, input};
     }
 
-    QJsonArray Tabs() const {
-        const QTabWidget* pages = window_.PageControl1;
+    QJsonArray Tabs(const TFBottle& main) const {
+        const QTabWidget* pages = main.PageControl1;
         QJsonArray tabs;
         for (int i = 0; i < pages->count(); ++i) {
             auto* tab = qobject_cast<const TabSheet*>(pages->widget(i));
@@ -250,9 +258,9 @@ public:
     }
 
     // The results panel: the labels, edits and buttons right of the tabs, in rows.
-    QJsonArray Results() const {
+    QJsonArray Results(const TFBottle& main) const {
         std::vector<const QWidget*> items;
-        for (const QObject* child : window_.PageControl1->parentWidget()->children()) {
+        for (const QObject* child : main.PageControl1->parentWidget()->children()) {
             auto* w = qobject_cast<const QWidget*>(child);
             if (w && (qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
                       qobject_cast<const QPushButton*>(w)))
@@ -291,14 +299,28 @@ private:
         return false;
     }
 
-    const TFBottle& window_;
+    const QWidget& window_;
+    const std::array<QLabel*, 15>* currency_;
 };
 
 }  // namespace
 
 QJsonObject DescribeMainWindow(const TFBottle& window) {
-    const Describer describer(window);
-    return QJsonObject{{QStringLiteral("tabs"), describer.Tabs()}, {QStringLiteral("results"), describer.Results()}};
+    const Describer describer(window, &window.UnitLabels);
+    return QJsonObject{{QStringLiteral("tabs"), describer.Tabs(window)},
+                       {QStringLiteral("results"), describer.Results(window)}};
+}
+
+QJsonObject DescribeWindowInputs(const QWidget& window, const std::vector<const char*>& controls) {
+    const Describer describer(window, nullptr);
+    QJsonArray inputs;
+    for (const char* control : controls) {
+        const DesignParameterField* field = FindDesignParameterField(QLatin1String(control));
+        if (!field) continue;
+        auto [widget, input] = describer.Input(*field);
+        if (widget) inputs.append(input);
+    }
+    return QJsonObject{{QStringLiteral("caption"), window.windowTitle()}, {QStringLiteral("inputs"), inputs}};
 }
 
 }  // namespace rz

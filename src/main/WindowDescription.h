@@ -4,7 +4,9 @@
 // results panel, without a copy of the layout. Texts are the source texts (the page translates
 // them with the language files as the window does).
 #include <QJsonObject>
+#include <vector>
 
+class QWidget;
 class TFBottle;
 
 namespace rz {
@@ -20,5 +22,9 @@ namespace rz {
 // The results panel is its rows top to bottom, each a list of items left to right: {"kind":
 // "label"|"edit"|"button", "control", "text", "bold", "points", "hint"}.
 QJsonObject DescribeMainWindow(const TFBottle& window);
+
+// The inputs of another window that a design keeps (the vehicle loading window's), described as
+// the tabs' inputs are (a combo box as a "choice"): {"caption": the window's title, "inputs"}.
+QJsonObject DescribeWindowInputs(const QWidget& window, const std::vector<const char*>& controls);
 
 }  // namespace rz

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLayout>
 #include <QSet>
 
 #include "bottle/DesignParameters.h"
 #include "main/BottleWindowFixture.h"
 #include "main/WindowDescription.h"
+#include "packing/VehicleLoadingForm.h"
+#include "packing/VehicleSettings.h"
 
 namespace {
 
@@ -108,6 +111,25 @@ TEST_F(WindowDescriptionTest, TheResultsPanelKeepsItsRows) {
     EXPECT_TRUE(rows.contains(QStringList({"Label117", "Label118", "Edit44"})));
     EXPECT_EQ(Caption(radius), "Радиус окрестн.|лок. минимума");
     EXPECT_EQ(rows.front(), QStringList{"Label54"});
+}
+
+TEST_F(WindowDescriptionTest, TheVehicleWindowsInputsAreDescribedFromThatWindow) {
+    TVehicleLoadingForm vehicle(nullptr, rz::LoadedPallet{}, 0, rz::VehicleChoice{});
+    vehicle.layout()->activate();
+    const QJsonObject described =
+        rz::DescribeWindowInputs(vehicle, {"VehicleComboBox", "TripCostEdit", "VehicleCostCheckBox", "Edit1"});
+    EXPECT_EQ(described.value("caption").toString(), vehicle.windowTitle());
+    const QJsonArray inputs = described.value("inputs").toArray();
+    ASSERT_EQ(inputs.size(), 3);  // Edit1 is no control of that window
+    const QJsonObject combo = inputs[0].toObject();
+    EXPECT_EQ(combo.value("kind").toString(), "choice");
+    EXPECT_EQ(Caption(combo), "Транспорт");
+    EXPECT_EQ(combo.value("items").toArray().size(), static_cast<int>(rz::DefaultVehicles().size()));
+    const QJsonObject trip = inputs[1].toObject();
+    EXPECT_EQ(Caption(trip), "Стоимость рейса");
+    EXPECT_EQ(trip.value("unit").toString(), "у.е.");
+    EXPECT_EQ(trip.value("default").toString(), "30000");
+    EXPECT_EQ(inputs[2].toObject().value("kind").toString(), "flag");
 }
 
 }  // namespace

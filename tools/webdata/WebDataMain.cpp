@@ -1,7 +1,8 @@
 // Writes the data the browser page is built with, from the program itself:
 //   rurozorer-webdata LANGUAGE_FOLDER OUTPUT_FOLDER
 // OUTPUT_FOLDER/form.json: the main window's inputs, tabs and results panel (DescribeMainWindow),
-// the controls a calculation writes its results into, and the comparison window's rows;
+// the controls a calculation writes its results into, the comparison window's rows and the vehicle
+// loading window's inputs;
 // OUTPUT_FOLDER/texts/<locale>.json for each language file: {"language", "texts": {source: translation}}
 // with the rules of the program's own look-up (the first line of a name wins, an empty translation
 // leaves the text as it is), so that the page and the window show the same texts.
@@ -11,11 +12,14 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLayout>
 #include <cstdio>
 
 #include "bottle/DesignResults.h"
 #include "main/BottleWindow.h"
 #include "main/WindowDescription.h"
+#include "packing/VehicleLoadingForm.h"
+#include "packing/VehicleSettings.h"
 #include "platform/HeadlessServices.h"
 #include "platform/LanguageFile.h"
 #include "reports/DesignComparison.h"
@@ -35,6 +39,12 @@ QJsonObject FormJson(const TFBottle& window) {
                                 {QStringLiteral("caption"), QString::fromUtf8(row.caption)},
                                 {QStringLiteral("result"), row.result}});
     form.insert(QStringLiteral("comparison"), rows);
+    // The vehicle loading window's inputs are the design's too (the trip's cost may replace the
+    // pallet term); laid out as the window shows them with its default vehicles.
+    TVehicleLoadingForm vehicle(nullptr, rz::LoadedPallet{}, 0, rz::VehicleChoice{});
+    vehicle.layout()->activate();
+    form.insert(QStringLiteral("vehicle"),
+                rz::DescribeWindowInputs(vehicle, {"VehicleComboBox", "TripCostEdit", "VehicleCostCheckBox"}));
     return form;
 }
 

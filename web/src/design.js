@@ -90,6 +90,9 @@ export class DesignView {
       }
     }
     if (tab.control === 'TabSheet1') content.push(el('div', { class: 'sketch-place', id: 'bottle-sketch' }));
+    // The vehicle loading window's inputs, with the pallet whose loading they choose (they go with
+    // that window's request).
+    if (tab.control === 'TabSheet4' && this.description.vehicle) content.push(this.form.renderWindowInputs(this.description.vehicle));
     if (tab.control === 'TabSheet5') content.push(el('div', { id: 'graph-place', class: 'graph-place' }));
     if (buttons.childNodes.length) content.push(buttons);
     content.push(pictures);
@@ -191,7 +194,8 @@ export class DesignView {
   async openWindow(opens, caption, place) {
     place.replaceChildren(el('p', { class: 'loading' }, '…'));
     try {
-      const answer = await call(`/api/v1/windows/${opens.window}`, { json: this.request() });
+      const request = opens.window === 'vehicle' ? { ...this.request(), vehicle: this.form.vehicleValues() } : this.request();
+      const answer = await call(`/api/v1/windows/${opens.window}`, { json: request });
       if (answer.error) {
         place.replaceChildren();
         await showMessage(answer.error, { error: true });
@@ -202,7 +206,7 @@ export class DesignView {
       if (opens.layer) shown.push(palletLayer(window));
       if (opens.plan) shown.push(vehicleFloor(window));
       if (opens.png) {
-        const { blob } = await call(`/api/v1/windows/${opens.window}?format=png`, { json: this.request(), as: 'file' });
+        const { blob } = await call(`/api/v1/windows/${opens.window}?format=png`, { json: request, as: 'file' });
         shown.push(pngPicture(blob, window.caption || t(caption)));
       }
       shown.push(...windowTexts(window));

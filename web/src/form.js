@@ -22,6 +22,7 @@ export class DesignForm {
     for (const tab of description.tabs) {
       for (const input of tab.inputs) this.values_.set(input.control, input.default);
     }
+    for (const input of description.vehicle?.inputs || []) this.values_.set(input.control, input.default);
     for (const row of description.results) {
       for (const item of row) if (item.kind === 'edit') this.values_.set(item.control, item.default);
     }
@@ -64,6 +65,12 @@ export class DesignForm {
       body.append(results);
     }
     return body;
+  }
+
+  // The inputs of another window the design keeps, under the window's caption.
+  renderWindowInputs(window) {
+    return el('section', { class: 'section window-inputs' }, el('h3', {}, t(window.caption)),
+      window.inputs.map((input) => this.renderInput([input])));
   }
 
   renderInput(inputs) {
@@ -165,9 +172,24 @@ export class DesignForm {
     const parameters = {};
     for (const [control, value] of this.values_) {
       if (boxSize.includes(control) && !this.manualBoxSize) continue;
+      if (this.isVehicleInput(control)) continue;
       parameters[control] = value;
     }
     return parameters;
+  }
+
+  // The vehicle loading window's inputs: they go with that window's request, as its choices.
+  isVehicleInput(control) {
+    return (this.description.vehicle?.inputs || []).some((input) => input.control === control);
+  }
+
+  vehicleValues() {
+    const values = {};
+    for (const input of this.description.vehicle?.inputs || []) {
+      this.read(input.control);
+      values[input.control] = this.values_.get(input.control);
+    }
+    return values;
   }
 
   // The texts an answer's controls hold, written into the inputs and outputs.
