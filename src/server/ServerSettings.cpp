@@ -40,11 +40,14 @@ std::function<bool(const QString&, ServerSettings&)> Count(int ServerSettings::*
     };
 }
 
-std::function<bool(const QString&, ServerSettings&)> Seconds(int ServerSettings::*field) {
+// A number of seconds, fractions allowed (a test's limits are short), kept in milliseconds.
+std::function<bool(const QString&, ServerSettings&)> Seconds(int ServerSettings::*field, double lowest = 0.001,
+                                                              double highest = 86400) {
     return [=](const QString& text, ServerSettings& s) {
-        const auto value = WholeNumber(text);
-        if (!value || *value < 1 || *value > 86400) return false;
-        s.*field = static_cast<int>(*value * 1000);
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);  // always "." whatever the locale
+        if (!ok || !(value >= lowest) || value > highest) return false;
+        s.*field = std::max(1, static_cast<int>(value * 1000 + 0.5));
         return true;
     };
 }
@@ -73,11 +76,12 @@ const std::vector<SettingKey>& Keys() {
         {"Key", "a PEM file", Path(&ServerSettings::keyFile)},
         {"Jobs", "0 (one per core) to 256", Count(&ServerSettings::jobs, 0, 256)},
         {"QueueLength", "0 to 100000", Count(&ServerSettings::queueLength, 0, 100000)},
-        {"TimeLimitSec", "1 to 86400 seconds", Seconds(&ServerSettings::timeLimitMs)},
-        {"HeaderTimeoutSec", "1 to 86400 seconds", Seconds(&ServerSettings::headerTimeoutMs)},
-        {"BodyTimeoutSec", "1 to 86400 seconds", Seconds(&ServerSettings::bodyTimeoutMs)},
-        {"WriteTimeoutSec", "1 to 86400 seconds", Seconds(&ServerSettings::writeTimeoutMs)},
-        {"KeepAliveSec", "1 to 86400 seconds", Seconds(&ServerSettings::keepAliveTimeoutMs)},
+        {"TimeLimitSec", "0.001 to 86400 seconds", Seconds(&ServerSettings::timeLimitMs)},
+        {"HeaderTimeoutSec", "0.001 to 86400 seconds", Seconds(&ServerSettings::headerTimeoutMs)},
+        {"BodyTimeoutSec", "0.001 to 86400 seconds", Seconds(&ServerSettings::bodyTimeoutMs)},
+        {"WriteTimeoutSec", "0.001 to 86400 seconds", Seconds(&ServerSettings::writeTimeoutMs)},
+        {"KeepAliveSec", "0.001 to 86400 seconds", Seconds(&ServerSettings::keepAliveTimeoutMs)},
+        {"SessionIdleSec", "1 to 31536000 seconds", Seconds(&ServerSettings::sessionIdleMs, 1, 31536000)},
         {"KeepAliveRequests", "1 to 1000000", Count(&ServerSettings::keepAliveRequests, 1, 1000000)},
         {"MaxConnections", "1 to 4096", Count(&ServerSettings::maxConnections, 1, 4096)},
         {"BodyLimit", "1024 to 4294967296 bytes", Bytes(&ServerSettings::bodyLimit)},
@@ -91,7 +95,6 @@ const std::vector<SettingKey>& Keys() {
              return true;
          }},
         {"RateBurst", "1 to 1000000", Count(&ServerSettings::rateBurst, 1, 1000000)},
-        {"SessionMinutes", "1 to 525600", Count(&ServerSettings::sessionMinutes, 1, 525600)},
         {"Data", "a folder", Path(&ServerSettings::dataFolder)},
         {"Web", "a folder", Path(&ServerSettings::webFolder)},
         {"AccessLog", "a file", Path(&ServerSettings::accessLog)},

@@ -25,7 +25,7 @@ struct ServerSettings {
     std::int64_t rangeBodyLimit = 64 << 20;  // bytes of a range table
     double ratePerSecond = 50;       // requests per second and client; 0: no limit
     int rateBurst = 100;             // requests a client may send at once
-    int sessionMinutes = 480;        // a browser session ends after this long unused
+    int sessionIdleMs = 8 * 3600 * 1000;  // a browser session ends after this long unused
     QString dataFolder;              // accounts; the default: the user's data folder
     QString webFolder;               // the browser page; the default: the shipped "web" folder
     QString accessLog;               // a file for the access log; empty: standard output

@@ -11,7 +11,7 @@ Service::Service(const ServerSettings& s)
     : settings(s),
       languages(LanguageFolder()),
       accounts(s.dataFolder),
-      sessions(std::chrono::minutes(s.sessionMinutes)),
+      sessions(std::chrono::milliseconds(s.sessionIdleMs)),
       rates(s.ratePerSecond, s.rateBurst),
       log(s.accessLog),
       work(std::make_unique<WorkQueue>(s.Workers(), s.queueLength)),

@@ -12,7 +12,7 @@ namespace rz::server {
 
 class Sessions {
 public:
-    explicit Sessions(std::chrono::seconds idleLimit) : idleLimit_(idleLimit) {}
+    explicit Sessions(std::chrono::milliseconds idleLimit) : idleLimit_(idleLimit) {}
 
     // A new session of the user; returns its key (the cookie's value).
     QString Open(const QString& user);
@@ -33,7 +33,7 @@ private:
     };
     void DropExpired();
 
-    const std::chrono::seconds idleLimit_;
+    const std::chrono::milliseconds idleLimit_;
     std::mutex mutex_;
     QHash<QString, Entry> byDigest_;
     static constexpr int kMostSessions = 100000;
