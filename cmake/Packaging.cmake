@@ -9,7 +9,8 @@ if(TARGET rurozorer-batch)
   install(TARGETS rurozorer-batch RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 install(DIRECTORY lang/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rurozorer/lang)
-install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rurozorer/docs PATTERN "ARCHITECTURE.md" EXCLUDE)
+install(DIRECTORY docs/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rurozorer/docs PATTERN "ARCHITECTURE.md" EXCLUDE
+        PATTERN "web-page.png" EXCLUDE)
 install(FILES packaging/rurozorer.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(DIRECTORY resources/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icons)
 
