@@ -34,7 +34,7 @@ void SetProblem(httplib::Response& response, const Problem& problem) {
     body.insert(QStringLiteral("status"), problem.status);
     if (!problem.detail.isEmpty()) body.insert(QStringLiteral("detail"), problem.detail);
     response.status = problem.status;
-    if (problem.retryAfter > 0) response.set_header("Retry-After", std::to_string(problem.retryAfter));
+    if (problem.retryAfter > 0) response.set_header("Retry-After", QByteArray::number(problem.retryAfter).toStdString());
     response.set_content(QJsonDocument(body).toJson(QJsonDocument::Compact).toStdString() + "\n", kProblemType);
 }
 
