@@ -32,6 +32,8 @@ target_link_libraries(rurozorer_server_tests PRIVATE rurozorer_server GTest::gte
 target_compile_options(rurozorer_server_tests PRIVATE -Wall -Wextra)
 test_precompile_headers(rurozorer_server_tests <QString> <QJsonObject> <QJsonDocument> <httplib.h> <gtest/gtest.h>)
 add_dependencies(rurozorer_server_tests rurozorer-server copy_data)
+# The OpenAPI document's validator (from npm) is run by a script the test finds beside itself.
+configure_file(tests/server/validate-openapi.sh ${CMAKE_BINARY_DIR}/bin/validate-openapi.sh COPYONLY)
 if(TARGET rurozorer-batch)
   add_dependencies(rurozorer_server_tests rurozorer-batch)
 endif()

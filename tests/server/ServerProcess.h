@@ -93,7 +93,7 @@ public:
 
     std::unique_ptr<httplib::Client> Client() const {
         auto client = std::make_unique<httplib::Client>("127.0.0.1", port_);
-        client->set_read_timeout(60, 0);
+        client->set_read_timeout(120, 0);
         client->set_keep_alive(true);
         return client;
     }

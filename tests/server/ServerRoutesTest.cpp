@@ -275,3 +275,29 @@ TEST_F(ServerRoutes, EachRequestIsOneJsonLineOfTheAccessLog) {
     EXPECT_TRUE(last["time"].toString().endsWith('Z'));
     for (const QString& line : lines) EXPECT_FALSE(line.contains("rzt_")) << "a token reached the log";
 }
+
+TEST_F(ServerRoutes, MetricsCountRequestsByRouteAndStatus) {
+    auto client = server_->Client();
+    ASSERT_TRUE(client->Get("/api/v1/health"));
+    const httplib::Result metrics = client->Get("/metrics", Bearer(viewer_));
+    ASSERT_TRUE(metrics);
+    EXPECT_EQ(metrics->get_header_value("Content-Type"), "text/plain; version=0.0.4; charset=utf-8");
+    const QString text = QString::fromStdString(metrics->body);
+    EXPECT_TRUE(text.contains(R"(rurozorer_http_requests_total{route="/api/v1/health",method="GET",status="200"} )"));
+    EXPECT_TRUE(text.contains(R"(rurozorer_http_request_duration_seconds_bucket{route="/api/v1/health",le="+Inf"} )"));
+    for (const char* gauge : {"rurozorer_queue_depth ", "rurozorer_http_requests_in_flight ", "rurozorer_workers 2",
+                              "process_resident_memory_bytes "})
+        EXPECT_TRUE(text.contains(gauge)) << gauge;
+}
+
+TEST_F(ServerRoutes, ThePageIsServedFromItsFolderAndNothingOutsideIt) {
+    auto client = server_->Client();
+    const httplib::Result page = client->Get("/");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->status, 200);
+    EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
+    EXPECT_EQ(page->get_header_value("Cache-Control"), "no-cache");
+    EXPECT_NE(page->body.find("/api/openapi.json"), std::string::npos);
+    for (const char* outside : {"/../lang/Russian.lng", "/%2e%2e/lang/Russian.lng", "/.hidden", "/index.html%00.png"})
+        ExpectProblem(client->Get(outside), 404, "not-found");
+}
