@@ -188,7 +188,8 @@ export class DesignView {
   drawGraph() {
     const place = this.element?.querySelector('#graph-place');
     if (!place) return;
-    place.replaceChildren(renderGraph(this.graphPoints));
+    const room = this.element.querySelector('.work').clientWidth - 40;
+    place.replaceChildren(renderGraph(this.graphPoints, room > 0 ? room : undefined));
   }
 
   async openWindow(opens, caption, place) {

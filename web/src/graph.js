@@ -4,8 +4,6 @@
 import { el, svg } from './dom.js';
 import { t } from './texts.js';
 
-const width = 640;
-const height = 360;
 const margin = { left: 56, right: 16, top: 16, bottom: 40 };
 
 function scale(from0, from1, to0, to1) {
@@ -26,7 +24,11 @@ export function bestPoint(points) {
   return best;
 }
 
-export function renderGraph(points) {
+// `room`: the width the graph has on the screen, in CSS pixels; its texts keep their size on a
+// phone, where a wide drawing scaled down would make them unreadable.
+export function renderGraph(points, room = 640) {
+  const width = Math.round(Math.min(640, Math.max(320, room)));
+  const height = Math.round(width * 0.56);
   const figure = el('figure', { class: 'graph' });
   if (!points || !points.length) return figure;
   const xs = points.map((p) => p.diameter);
@@ -41,7 +43,7 @@ export function renderGraph(points) {
   const caption = t('График зависимости стоимости от диаметра');
   const path = points.map((p, i) => `${i ? 'L' : 'M'}${x(p.diameter).toFixed(1)},${y(p.criterion).toFixed(1)}`).join('');
   const axes = [];
-  for (const v of ticks(x0, x1, 5)) {
+  for (const v of ticks(x0, x1, width < 480 ? 3 : 5)) {
     axes.push(svg('line', { x1: x(v), x2: x(v), y1: margin.top, y2: height - margin.bottom, class: 'grid' }));
     axes.push(svg('text', { x: x(v), y: height - margin.bottom + 16, 'text-anchor': 'middle' }, v.toFixed(1)));
   }
