@@ -43,5 +43,9 @@ if(TARGET bench_server)
   target_link_libraries(bench_server PRIVATE rurozorer_server)
 endif()
 
+# In the package: the program, the page's folder, the systemd unit, the settings file (a conffile)
+# and the manual page (made by Packaging.cmake with the others).
 install(TARGETS rurozorer-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY web/ DESTINATION ${CMAKE_INSTALL_DATADIR}/rurozorer/web)
+install(FILES packaging/rurozorer-server.service DESTINATION /lib/systemd/system)
+install(FILES packaging/server.ini DESTINATION /etc/rurozorer)
