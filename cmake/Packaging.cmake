@@ -1,7 +1,8 @@
 # Installation and the Debian package. From the build folder, `cpack -G DEB` makes
-# rurozorer_<version>_amd64.deb: the two programs in /usr/bin, the language files and user guides
-# in /usr/share/rurozorer (where an installed program looks for them), the menu entry, the icon
-# in the hicolor theme and the manual pages.
+# rurozorer_<version>_amd64.deb: the three programs in /usr/bin, the language files, user guides
+# and the server's page in /usr/share/rurozorer (where an installed program looks for them), the
+# menu entry, the icon in the hicolor theme, the manual pages, and the server's systemd unit, its
+# settings file /etc/rurozorer/server.ini and its user (made by the package's postinst).
 include(GNUInstallDirs)
 
 install(TARGETS rurozorer RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -21,7 +22,7 @@ set(RUROZORER_PACKAGE_MAINTAINER "Rurozorer maintainers <maintainers@users.norep
     CACHE STRING "Maintainer field of the Debian package")
 set(PACKAGE_FILES_DIR ${CMAKE_BINARY_DIR}/package)
 set(compressed)
-foreach(page rurozorer.1 rurozorer-batch.1 changelog)
+foreach(page rurozorer.1 rurozorer-batch.1 rurozorer-server.1 changelog)
   configure_file(packaging/${page} ${PACKAGE_FILES_DIR}/${page} @ONLY)
   add_custom_command(OUTPUT ${PACKAGE_FILES_DIR}/${page}.gz
     COMMAND gzip -9n -c ${PACKAGE_FILES_DIR}/${page} > ${PACKAGE_FILES_DIR}/${page}.gz
@@ -30,6 +31,7 @@ foreach(page rurozorer.1 rurozorer-batch.1 changelog)
 endforeach()
 add_custom_target(package_files ALL DEPENDS ${compressed})
 install(FILES ${PACKAGE_FILES_DIR}/rurozorer.1.gz ${PACKAGE_FILES_DIR}/rurozorer-batch.1.gz
+              ${PACKAGE_FILES_DIR}/rurozorer-server.1.gz
         DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${PACKAGE_FILES_DIR}/changelog.gz packaging/copyright DESTINATION ${PACKAGE_DOC_DIR})
 
@@ -45,7 +47,14 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Cyrillic text on pictures and report pages needs these fonts; the offscreen platform of the
 # batch command comes with the Qt platform plugins; Qt's own dialogs speak the interface language
 # with Qt's translations.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n")
+# The server's postinst makes its user with adduser.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, fonts-dejavu-core, qt6-qpa-plugins, qt6-translations-l10n, adduser")
+# The server's user and systemd's knowledge of its unit; its settings file is the admin's.
+configure_file(packaging/debian/conffiles.in ${PACKAGE_FILES_DIR}/conffiles @ONLY)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_SOURCE_DIR}/packaging/debian/postinst
+    ${CMAKE_SOURCE_DIR}/packaging/debian/prerm ${CMAKE_SOURCE_DIR}/packaging/debian/postrm
+    ${PACKAGE_FILES_DIR}/conffiles)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "bottle and packaging design priced per litre of product")
 # The synopsis is the summary above; this is the extended description under it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
@@ -58,5 +67,6 @@ diameter that makes that figure smallest.
 It also checks the box strength by GOST 9142-2014, draws box blanks (with
 DXF export), pallet layer plans and the loaded pallet, writes PDF reports
 and serves request files in a duty mode. rurozorer-batch runs requests
-without a window.")
+without a window; rurozorer-server serves the calculation over HTTP with a
+JSON API, accounts, TLS and limits, as a systemd service.")
 include(CPack)

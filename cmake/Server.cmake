@@ -43,4 +43,9 @@ if(TARGET bench_server)
   target_link_libraries(bench_server PRIVATE rurozorer_server)
 endif()
 
+# In the package: the program, the systemd unit, the settings file (a conffile)
+# and the manual page (made by Packaging.cmake with the others); the page's folder comes with
+# cmake/WebPage.cmake.
 install(TARGETS rurozorer-server RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/rurozorer-server.service DESTINATION /lib/systemd/system)
+install(FILES packaging/server.ini DESTINATION /etc/rurozorer)
