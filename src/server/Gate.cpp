@@ -41,8 +41,12 @@ void Unauthorized(httplib::Response& response, const QString& detail, const char
 
 Handled Gate::Check(const httplib::Request& request, httplib::Response& response) {
     const Handled handled = Admit(request, response);
-    // A request refused here leaves its body unread: the connection cannot go on after it.
-    if (handled == Handled::Handled && HasBody(request)) HttpServer::CloseAfterResponse();
+    // A request refused here leaves its body unread: the connection cannot go on after it, and the
+    // answer says so, so that the client opens a new one for its next request.
+    if (handled == Handled::Handled && HasBody(request)) {
+        HttpServer::CloseAfterResponse();
+        response.set_header("Connection", "close");
+    }
     return handled;
 }
 

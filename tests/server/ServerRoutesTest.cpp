@@ -1,6 +1,8 @@
 // Each route of the server against what the batch command gives for the same design: the JSON
 // byte for byte, the windows, the files, the comparison and the range run.
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QThread>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -264,9 +266,16 @@ TEST_F(ServerRoutes, RangeStreamsTheRangeRunsTable) {
 
 TEST_F(ServerRoutes, EachRequestIsOneJsonLineOfTheAccessLog) {
     ASSERT_TRUE(server_->Client()->Get("/api/v1/version", Bearer(viewer_)));
-    const QStringList lines = server_->AccessLog();
-    ASSERT_FALSE(lines.isEmpty());
-    const QJsonObject last = QJsonDocument::fromJson(lines.last().toUtf8()).object();
+    // The line is written once the answer has gone out: it may follow the answer by a moment.
+    QStringList lines;
+    QJsonObject last;
+    for (int attempt = 0; attempt < 100 && last.isEmpty(); ++attempt) {
+        if (attempt > 0) QThread::msleep(50);
+        lines = server_->AccessLog();
+        for (const QString& line : lines)
+            if (line.contains(R"("route":"/api/v1/version")")) last = QJsonDocument::fromJson(line.toUtf8()).object();
+    }
+    ASSERT_FALSE(last.isEmpty()) << "no line for the request";
     EXPECT_EQ(last["user"].toString(), "token mes");
     EXPECT_EQ(last["route"].toString(), "/api/v1/version");
     EXPECT_EQ(last["status"].toInt(), 200);
@@ -297,7 +306,7 @@ TEST_F(ServerRoutes, ThePageIsServedFromItsFolderAndNothingOutsideIt) {
     EXPECT_EQ(page->status, 200);
     EXPECT_EQ(page->get_header_value("Content-Type"), "text/html; charset=utf-8");
     EXPECT_EQ(page->get_header_value("Cache-Control"), "no-cache");
-    EXPECT_NE(page->body.find("/api/openapi.json"), std::string::npos);
+    EXPECT_NE(page->body.find("src=\"app.js\""), std::string::npos);  // the page's own script, beside it
     for (const char* outside : {"/../lang/Russian.lng", "/%2e%2e/lang/Russian.lng", "/.hidden", "/index.html%00.png"})
         ExpectProblem(client->Get(outside), 404, "not-found");
 }
