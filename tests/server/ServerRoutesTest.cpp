@@ -1,5 +1,7 @@
 // Each route of the server against what the batch command gives for the same design: the JSON
 // byte for byte, the windows, the files, the comparison and the range run.
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
@@ -300,6 +302,9 @@ TEST_F(ServerRoutes, MetricsCountRequestsByRouteAndStatus) {
 }
 
 TEST_F(ServerRoutes, ThePageIsServedFromItsFolderAndNothingOutsideIt) {
+    // The sanitizer build leaves the page out (its build runs node): nothing to serve there.
+    if (!QFileInfo::exists(QCoreApplication::applicationDirPath() + "/web/index.html"))
+        GTEST_SKIP() << "the browser page is not built beside the programs in this build";
     auto client = server_->Client();
     const httplib::Result page = client->Get("/");
     ASSERT_TRUE(page);
