@@ -25,8 +25,16 @@ InputRefusal Refusal(const QString& type, const QString& detail, const QString& 
     return InputRefusal{400, type, detail, control, QString()};
 }
 
+// No line break or other control character: a request line holds none.
+void RefuseControlCharacters(const QString& control, const QString& text) {
+    for (const QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            throw Refusal(QStringLiteral("bad-value"),
+                          QStringLiteral("the value of %1 holds a control character").arg(control), control);
+}
+
 // A value as a control's text: strings as they are, numbers in their shortest form, booleans as a
-// check box's "1"/"0". No line break or other control character: a request line holds none.
+// check box's "1"/"0".
 QString ValueText(const QString& control, const QJsonValue& value) {
     QString text;
     if (value.isString())
@@ -38,10 +46,7 @@ QString ValueText(const QString& control, const QJsonValue& value) {
     else
         throw Refusal(QStringLiteral("bad-value"),
                       QStringLiteral("the value of %1 must be a string, a number or true/false").arg(control), control);
-    for (const QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            throw Refusal(QStringLiteral("bad-value"),
-                          QStringLiteral("the value of %1 holds a control character").arg(control), control);
+    RefuseControlCharacters(control, text);
     if (text.size() > 1000)
         throw Refusal(QStringLiteral("bad-value"), QStringLiteral("the value of %1 is too long").arg(control), control);
     return text;
@@ -108,7 +113,11 @@ KeyValues ParametersOf(const QJsonValue& value) {
     }
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     KeyValues entries;
-    for (auto& entry : ranked) entries.push_back(std::move(entry.second));
+    for (auto& entry : ranked) {
+        // A line of the file with a stray carriage return inside it.
+        RefuseControlCharacters(entry.second.first, entry.second.second);
+        entries.push_back(std::move(entry.second));
+    }
     return entries;
 }
 
@@ -231,7 +240,11 @@ KeyValues DesignFileEntries(const QByteArray& content) {
                               {QLatin1String(PositionEditControls[i]), *design.positionTexts[i]}});
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     KeyValues entries;
-    for (auto& entry : ranked) entries.push_back(std::move(entry.second));
+    for (auto& entry : ranked) {
+        // A line of the file with a stray carriage return inside it.
+        RefuseControlCharacters(entry.second.first, entry.second.second);
+        entries.push_back(std::move(entry.second));
+    }
     return entries;
 }
 

@@ -93,6 +93,16 @@ TEST(CalculationInput, ADesignFileThatIsNoDesignIsRefusedWithTheWindowsWords) {
               "Ошибка в файле bottle.ini: '' is not a valid integer value");
 }
 
+TEST(CalculationInput, AStrayCarriageReturnInADesignFileLineIsRefused) {
+    // Found by the fuzzer: "90\r\r\n" left "90\r" as a value, which a request line cannot hold.
+    QByteArray file = rz::DesignFileContent(rz::DesignParameters{});
+    const int line = file.indexOf("\r\n", file.indexOf("\r\n") + 2);
+    file.insert(line, '\r');
+    const InputRefusal refusal = RefusalOf(file, "text/plain");
+    EXPECT_EQ(refusal.status, 400);
+    EXPECT_EQ(refusal.type, "bad-value");
+}
+
 // The lines made of a design file, entered from the defaults as a request's are, give back the
 // design the file holds: every input, on designs of every kind; the box size (lines 45 to 47) only
 // where the calculation reads it, the box cost given: otherwise the calculation sizes the box.

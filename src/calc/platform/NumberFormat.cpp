@@ -1,6 +1,7 @@
 #include "platform/NumberFormat.h"
 
 #include <QByteArray>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -38,7 +39,8 @@ long LeadingExponent(const QByteArray& plain) {
         else if (first < 0 && plain[i] >= '1' && plain[i] <= '9')
             first = i;
     }
-    if (i < plain.size()) exponent = std::strtol(plain.constData() + i + 1, nullptr, 10);
+    // Far beyond any double's range either way; kept small so that the sum below cannot overflow.
+    if (i < plain.size()) exponent = std::clamp(std::strtol(plain.constData() + i + 1, nullptr, 10), -100000L, 100000L);
     if (first < 0) return 0;
     const int pointAt = point < 0 ? i : point;
     return exponent + (first < pointAt ? pointAt - first - 1 : pointAt - first);

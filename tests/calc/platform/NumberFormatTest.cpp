@@ -14,12 +14,12 @@ TEST(NumberFormat, ParsesFloatsWithADecimalPoint) {
     } cases[] = {{"200", 200}, {"0.25", 0.25}, {" 3.5 ", 3.5}, {"-1.5e3", -1500},
                  {"+7", 7},    {".5", 0.5},    {"5.", 5},      {"1E-2", 0.01},
                  // Below the smallest double: zero, as the C library reads it.
-                 {"1e-400", 0}, {"-0.0000001e-320", 0}, {"4.9e-324", 4.9e-324}};
+                 {"1e-400", 0}, {"-0.0000001e-320", 0}, {"4.9e-324", 4.9e-324}, {"1e-99999999999999999999", 0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(StrToFloat(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(NumberFormat, RejectsTextsThatAreNotFloats) {
-    for (const char* text : {"", "abc", "0,25", "1.2.3", "1e", "--1", "1 2", ".", "1e400", "-2e308"}) {
+    for (const char* text : {"", "abc", "0,25", "1.2.3", "1e", "--1", "1 2", ".", "1e400", "-2e308", "1e99999999999999999999"}) {
         try {
             StrToFloat(QString::fromUtf8(text));
             FAIL() << text;
